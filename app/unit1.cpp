@@ -1,0 +1,51 @@
+#include "unit1.h"
+
+#include "output/iterate_plot.h"
+#include "output/result_file.h"
+#include "platform/number_text.h"
+#include "solver/iteration_steps.h"
+
+TForm1* Form1 = nullptr;
+
+TForm1::TForm1(TComponent* Owner)
+    : TForm(Owner, TFORM1, {{"Button1Click", [this](TObject* Sender) { Button1Click(Sender); }}})
+{
+}
+
+void TForm1::Button1Click(TObject* /*Sender*/)
+{
+    constexpr int Iterations = 20;
+    SolverState& s = Solver;
+
+    // Each field is converted and stored before the next one is read; a text
+    // that is not a number ends the click here, before anything is drawn.
+    s.P1.x = static_cast<double>(StrToFloat(Form1->Edit1->GetText()));
+    s.P1.y = static_cast<double>(StrToFloat(Form1->Edit2->GetText()));
+    s.P2.x = static_cast<double>(StrToFloat(Form1->Edit3->GetText()));
+    s.P2.y = static_cast<double>(StrToFloat(Form1->Edit4->GetText()));
+    s.P3.x = static_cast<double>(StrToFloat(Form1->Edit5->GetText()));
+    s.P3.y = static_cast<double>(StrToFloat(Form1->Edit6->GetText()));
+
+    TCanvas& canvas = *Form1->Image1->GetCanvas();
+    DrawRootMarker(canvas);
+    ResultFile log;
+    log.WriteHeader();
+
+    for (int i = 0; i < Iterations; ++i) {
+        ComputeIterate(s);
+
+        log.WriteRow(s.x, s.y, s.SqT, s.Sq, s.error);
+        Form1->Edit7->SetText(FloatToStr(s.x));
+        Form1->Edit8->SetText(FloatToStr(s.y));
+        DrawIterate(canvas, s.x, s.y);
+        Form1->Edit9->SetText(FloatToStr(s.SqT));
+        Form1->Edit10->SetText(FloatToStr(s.Sq));
+
+        if (IsFlat(s)) {
+            log.WriteRotation();
+            RotationStep(s);
+        } else {
+            PlainStep(s);
+        }
+    }
+}

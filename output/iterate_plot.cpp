@@ -1,0 +1,13 @@
+#include "iterate_plot.h"
+
+#include "plot_mapping.h"
+
+void DrawRootMarker(TCanvas& canvas) { canvas.SetPixel(500, 500, clRed); }
+
+void DrawIterate(TCanvas& canvas, double x, double y)
+{
+    const auto row = PlotPixelIndex(y);
+    const auto column = PlotPixelIndex(x);
+    if (row && column)
+        canvas.SetPixel(*column, *row, clBlack);
+}

@@ -1,0 +1,17 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+
+#include "solver/extended_real.h"
+
+// The plot shows x and y from about -0.2 to 0.2 at 2500 pixels per unit,
+// the same rule on both axes and y not flipped: a larger y is a lower row.
+
+// The extended number nearest 1 / 0.0004 (0.0004 being a double): bits
+// 0x400A:9C3FFFFFFFFFFDE4, just below 2500.
+inline constexpr ExtendedReal PlotScale = 0x9C3FFFFFFFFFFDE4p-52L;
+
+// trunc(((v - 0.8) + 1.0) · PlotScale) in extended precision, as a 32-bit
+// pixel index; nothing for a NaN or a value that does not fit.
+std::optional<std::int32_t> PlotPixelIndex(double v);

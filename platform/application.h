@@ -1,0 +1,55 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+
+#include "classes.h"
+#include "exception.h"
+#include "forms.h"
+
+class QApplication;
+
+// The process's application object: it owns the forms, runs the message loop
+// and shows errors. The first form created is the main window; closing it
+// ends the message loop.
+class TApplication : public TComponent {
+public:
+    TApplication();
+    ~TApplication() override;
+
+    // Brings up the window system connection (unless one exists already)
+    // and the application icon.
+    void Initialize();
+
+    // Creates a form of class T owned by the application and sets reference.
+    template <class T>
+    void CreateForm(T*& reference)
+    {
+        T* form = new T(this);
+        reference = form;
+        if (!mainForm_)
+            mainForm_ = form;
+        form->OnClosed = [this, form] { FormClosed(form); };
+    }
+
+    // Shows the main window and processes messages until it is closed.
+    void Run();
+
+    // A modal box with the exception's message; returns when the user has
+    // dismissed it.
+    void ShowException(const Exception& E);
+
+    // Runs an event handler; an exception that leaves it is shown, and the
+    // message loop goes on.
+    void DispatchEvent(const std::function<void()>& handler);
+
+    TForm* MainForm() const { return mainForm_; }
+
+private:
+    void FormClosed(TForm* form);
+
+    std::unique_ptr<QApplication> qtApplication_;
+    TForm* mainForm_ = nullptr;
+};
+
+extern TApplication* Application;

@@ -1,0 +1,36 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+// Root of the class tree; event handlers receive the sender as a TObject.
+class TObject {
+public:
+    virtual ~TObject() = default;
+};
+
+// A named object that may own others: the owner frees what it owns.
+class TComponent : public TObject {
+public:
+    explicit TComponent(TComponent* Owner);
+    ~TComponent() override;
+
+    TComponent(const TComponent&) = delete;
+    TComponent& operator=(const TComponent&) = delete;
+
+    const std::string& Name() const { return name_; }
+    void SetName(std::string name) { name_ = std::move(name); }
+    TComponent* Owner() const { return owner_; }
+
+    // The owned component of that name, or null.
+    TComponent* FindComponent(const std::string& name) const;
+
+protected:
+    // Frees the owned components, newest first.
+    void DestroyComponents();
+
+private:
+    TComponent* owner_;
+    std::string name_;
+    std::vector<TComponent*> components_;
+};

@@ -1,0 +1,45 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "colors.h"
+
+// The declarative description of a form: the window's properties and its
+// controls, from which TForm builds the window. Controls are bound to the
+// form class's published fields, and events to its published methods, by name.
+
+enum class ControlKind { Edit, Button, Image };
+
+constexpr int NoTabStop = -1;
+constexpr int DEFAULT_CHARSET = 1;
+
+struct ControlDescription {
+    std::string Name;
+    ControlKind Kind;
+    int Left, Top, Width, Height;  // in the form's client area
+    int TabOrder;                  // NoTabStop for controls that take no focus
+    std::string Text;              // text of an edit, caption of a button
+    std::string OnClick;           // published method to call, if any
+};
+
+struct FontDescription {
+    std::string Name;
+    int Height;  // negative: character height in pixels
+    TColor Color;
+    int Charset;
+    bool Bold, Italic, Underline, StrikeOut;
+};
+
+struct FormDescription {
+    std::string ClassName;
+    std::string Caption;
+    int Left, Top;      // screen position of the outer frame
+    int Width, Height;  // outer size
+    TColor Color;
+    FontDescription Font;
+    int PixelsPerInch;
+    int TextHeight;
+    bool OldCreateOrder;
+    std::vector<ControlDescription> Controls;  // in the order they are created
+};

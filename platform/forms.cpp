@@ -1,0 +1,151 @@
+#include "forms.h"
+
+#include <algorithm>
+#include <QCloseEvent>
+#include <QFont>
+#include <QScrollArea>
+#include <QShowEvent>
+#include <QVBoxLayout>
+#include <QWidget>
+
+#include "qt_colors.h"
+
+// The window of a form. The description gives its outer size, which Qt knows
+// only once the window system has framed it.
+class FormWindow : public QWidget {
+public:
+    FormWindow(QSize outerSize) : outerSize_(outerSize) { resize(outerSize); }
+
+    std::function<void()> onClosed;
+
+protected:
+    void showEvent(QShowEvent* event) override
+    {
+        QWidget::showEvent(event);
+        if (!sized_) {
+            sized_ = true;
+            const QSize frame = frameGeometry().size() - geometry().size();
+            resize(outerSize_ - frame);
+        }
+    }
+
+    void closeEvent(QCloseEvent* event) override
+    {
+        QWidget::closeEvent(event);
+        if (event->isAccepted() && onClosed)
+            onClosed();
+    }
+
+private:
+    QSize outerSize_;
+    bool sized_ = false;
+};
+
+namespace {
+
+QFont ToQFont(const FontDescription& font)
+{
+    QFont result(QString::fromStdString(font.Name));
+    if (font.Height < 0)
+        result.setPixelSize(-font.Height);
+    else if (font.Height > 0)
+        result.setPixelSize(font.Height);
+    result.setBold(font.Bold);
+    result.setItalic(font.Italic);
+    result.setUnderline(font.Underline);
+    result.setStrikeOut(font.StrikeOut);
+    return result;
+}
+
+QSize ClientExtent(const FormDescription& description)
+{
+    QSize extent(0, 0);
+    for (const auto& control : description.Controls)
+        extent = extent.expandedTo(QSize(control.Left + control.Width, control.Top + control.Height));
+    return extent;
+}
+
+}  // namespace
+
+TForm::TForm(TComponent* Owner, const FormDescription& description, const PublishedMethods& methods)
+    : TComponent(Owner),
+      window_(std::make_unique<FormWindow>(QSize(description.Width, description.Height)))
+{
+    window_->setWindowTitle(QString::fromStdString(description.Caption));
+    window_->move(description.Left, description.Top);
+    window_->setFont(ToQFont(description.Font));
+    QPalette palette = window_->palette();
+    palette.setColor(QPalette::Window, ToQColor(description.Color));
+    palette.setColor(QPalette::WindowText, ToQColor(description.Font.Color));
+    window_->setPalette(palette);
+    window_->onClosed = [this] {
+        if (OnClosed)
+            OnClosed();
+    };
+
+    auto* scroller = new QScrollArea(window_.get());
+    scroller->setFocusPolicy(Qt::NoFocus);
+    scroller->setFrameShape(QFrame::NoFrame);
+    auto* layout = new QVBoxLayout(window_.get());
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(scroller);
+
+    client_ = new QWidget;
+    client_->setFixedSize(ClientExtent(description));
+    client_->setAutoFillBackground(true);
+    scroller->setWidget(client_);
+
+    for (const auto& control : description.Controls)
+        CreateControl(control, methods);
+
+    // Tab order follows the description's numbers, not the creation order.
+    std::vector<const ControlDescription*> stops;
+    for (const auto& control : description.Controls)
+        if (control.TabOrder != NoTabStop)
+            stops.push_back(&control);
+    std::sort(stops.begin(), stops.end(), [](auto* a, auto* b) { return a->TabOrder < b->TabOrder; });
+    for (size_t i = 1; i < stops.size(); ++i)
+        QWidget::setTabOrder(static_cast<TControl*>(FindComponent(stops[i - 1]->Name))->Widget(),
+                             static_cast<TControl*>(FindComponent(stops[i]->Name))->Widget());
+}
+
+TForm::~TForm()
+{
+    // The controls refer to widgets of the window: free them first.
+    DestroyComponents();
+    window_.reset();
+}
+
+void TForm::CreateControl(const ControlDescription& control, const PublishedMethods& methods)
+{
+    TControl* created = nullptr;
+    switch (control.Kind) {
+    case ControlKind::Edit:
+        created = new TEdit(this, client_);
+        break;
+    case ControlKind::Button:
+        created = new TButton(this, client_);
+        break;
+    case ControlKind::Image:
+        created = new TImage(this, client_, control.Width, control.Height);
+        break;
+    }
+    created->SetName(control.Name);
+    created->Widget()->setGeometry(control.Left, control.Top, control.Width, control.Height);
+    created->SetText(control.Text);
+    if (!control.OnClick.empty()) {
+        auto* button = dynamic_cast<TButton*>(created);
+        const auto method = methods.find(control.OnClick);
+        if (!button || method == methods.end())
+            throw Exception("Invalid OnClick handler " + control.OnClick + " for " + control.Name);
+        button->OnClick = method->second;
+    }
+}
+
+void TForm::Show() { window_->show(); }
+
+void TForm::Close() { window_->close(); }
+
+bool TForm::Visible() const { return window_->isVisible(); }
+
+QWidget* TForm::Window() const { return window_.get(); }

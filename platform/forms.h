@@ -1,0 +1,51 @@
+#pragma once
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+
+#include "classes.h"
+#include "controls.h"
+#include "exception.h"
+#include "form_description.h"
+
+class QWidget;
+class FormWindow;
+
+// The handlers a form class publishes, by name, for its description to bind.
+using PublishedMethods = std::map<std::string, TNotifyEvent>;
+
+// A top-level window built from a form description. The client area scrolls
+// in both directions when the controls reach past the window.
+class TForm : public TComponent {
+public:
+    TForm(TComponent* Owner, const FormDescription& description, const PublishedMethods& methods);
+    ~TForm() override;
+
+    void Show();
+    void Close();
+    bool Visible() const;
+
+    // Called after the user or the program closed the window.
+    std::function<void()> OnClosed;
+
+    QWidget* Window() const;
+
+protected:
+    // The control of that name created from the description, as a T;
+    // raises Exception when there is none of that kind.
+    template <class T>
+    T* Published(const std::string& name) const
+    {
+        if (auto* control = dynamic_cast<T*>(FindComponent(name)))
+            return control;
+        throw Exception("Field " + name + " does not have a corresponding component");
+    }
+
+private:
+    void CreateControl(const ControlDescription& control, const PublishedMethods& methods);
+
+    std::unique_ptr<FormWindow> window_;
+    QWidget* client_;
+};

@@ -1,0 +1,7 @@
+#!/usr/bin/env bash
+# From a fresh Debian 12 machine: installs what is missing, builds, and runs every test.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+scripts/install-dependencies.sh
+scripts/build.sh
+ctest --test-dir build --output-on-failure --parallel "$(nproc)"

@@ -1,0 +1,3 @@
+#include "solver_state.h"
+
+SolverState Solver{};

@@ -1,0 +1,84 @@
+#include <cmath>
+#include <cstdint>
+#include <cstring>
+#include <gtest/gtest.h>
+#include <limits>
+
+#include "output/plot_mapping.h"
+#include "solver/iteration_steps.h"
+
+namespace {
+
+TEST(PlotScale, HasTheStatedBitsAndIsNearestToOneOver0_0004)
+{
+    unsigned char bytes[sizeof(ExtendedReal)] = {};
+    std::memcpy(bytes, &PlotScale, 10);
+    std::uint64_t significand = 0;
+    std::memcpy(&significand, bytes, 8);
+    const unsigned signAndExponent = bytes[8] | (bytes[9] << 8);
+    EXPECT_EQ(significand, 0x9C3FFFFFFFFFFDE4u);
+    EXPECT_EQ(signAndExponent, 0x400Au);
+    EXPECT_EQ(PlotScale, 1.0L / 0.0004);
+    EXPECT_LT(PlotScale, 2500.0L);
+}
+
+TEST(PlotPixelIndex, EdgesOfTheSurface)
+{
+    const double above02 = std::nextafter(0.2, 1.0);
+    struct Case {
+        double v;
+        std::int32_t index;
+        const char* what;
+    } cases[] = {
+        {0.0, 499, "the root is one pixel short of the marker"},
+        {-0.0, 499, "negative zero"},
+        {5.3e-17, 499, "just below the first x of column 500"},
+        {5.5e-17, 500, "just above it"},
+        {0.2, 999, "upper edge"},
+        {above02, 999, "the next double still lands on the surface"},
+        {std::nextafter(above02, 1.0), 1000, "the one after is off it"},
+        {-0.2, 0, "lower edge"},
+        {-0.2003, 0, "column 0 is twice as wide: truncation toward zero"},
+        {-0.1997, 0, "and reaches up to about -0.1996"},
+        {-0.2005, -1, "below about -0.2004 the column is negative"},
+        {0.1, 749, "inside"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const auto index = PlotPixelIndex(c.v);
+        ASSERT_TRUE(index.has_value());
+        EXPECT_EQ(*index, c.index);
+    }
+}
+
+TEST(PlotPixelIndex, NothingForValuesThatDoNotFitA32BitInteger)
+{
+    const double inf = std::numeric_limits<double>::infinity();
+    for (double v : {std::numeric_limits<double>::quiet_NaN(), inf, -inf, 1e10, -1e10})
+        EXPECT_FALSE(PlotPixelIndex(v).has_value()) << v;
+
+    // The last values on either side that still truncate into range.
+    const double top = static_cast<double>(2147483647.5L / PlotScale - 0.2L);
+    const double bottom = static_cast<double>(-2147483648.5L / PlotScale - 0.2L);
+    EXPECT_EQ(PlotPixelIndex(top), 2147483647);
+    EXPECT_EQ(PlotPixelIndex(bottom), -2147483648);
+    EXPECT_FALSE(PlotPixelIndex(static_cast<double>(2147483648.5L / PlotScale - 0.2L)).has_value());
+    EXPECT_FALSE(PlotPixelIndex(static_cast<double>(-2147483649.5L / PlotScale - 0.2L)).has_value());
+}
+
+TEST(PlotPixelIndex, DefaultRunsFirstIterates)
+{
+    SolverState s{};
+    s.P1 = {0.5, 0.3};
+    s.P2 = {1, 1.1};
+    s.P3 = {0.9, 1};
+    const std::int32_t expected[] = {1219, 910, 777, 557, 505};
+    for (std::int32_t pixel : expected) {
+        ComputeIterate(s);
+        EXPECT_EQ(PlotPixelIndex(s.x), pixel);
+        EXPECT_EQ(PlotPixelIndex(s.y), pixel);
+        IsFlat(s) ? RotationStep(s) : PlainStep(s);
+    }
+}
+
+}  // namespace

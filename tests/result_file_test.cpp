@@ -1,0 +1,179 @@
+#include <cerrno>
+#include <clocale>
+#include <csignal>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <gtest/gtest.h>
+#include <limits>
+#include <sstream>
+#include <string>
+#include <sys/resource.h>
+#include <unistd.h>
+
+#include "output/result_file.h"
+#include "platform/exception.h"
+#include "solver/iteration_steps.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+const std::string Header =
+    "      x                        y                 SquareTriangle               Square             error\n\n";
+const std::string Gap(13, ' ');
+
+std::string ReadAll(const fs::path& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    std::stringstream content;
+    content << in.rdbuf();
+    return content.str();
+}
+
+// Each test works in a fresh, empty directory of its own.
+class ResultFileTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        previous_ = fs::current_path();
+        dir_ = fs::temp_directory_path() / ("result-file-test-" + std::to_string(::getpid()) + "-" +
+                                           ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        fs::remove_all(dir_);
+        fs::create_directories(dir_);
+        fs::current_path(dir_);
+    }
+    void TearDown() override
+    {
+        fs::current_path(previous_);
+        fs::remove_all(dir_);
+    }
+    std::string Content() const { return ReadAll(dir_ / "result.txt"); }
+
+    fs::path previous_, dir_;
+};
+
+TEST_F(ResultFileTest, FirstRunCreatesTheFileWithHeaderAndEmptyLine)
+{
+    {
+        ResultFile file;
+        file.WriteHeader();
+    }
+    EXPECT_EQ(Header.size(), 104u);  // 102 characters and two line ends
+    EXPECT_EQ(Content(), Header);
+}
+
+TEST_F(ResultFileTest, DefaultTrianglesFirstRowByteForByte)
+{
+    SolverState s{};
+    s.P1 = {0.5, 0.3};
+    s.P2 = {1, 1.1};
+    s.P3 = {0.9, 1};
+    ComputeIterate(s);
+    {
+        ResultFile file;
+        file.WriteRow(s.x, s.y, s.SqT, s.Sq, s.error);
+    }
+    const std::string row = "0.2877777778" + Gap + "0.2877777778" + Gap + "0.0150000000" + Gap +
+                            "0.8900000000" + Gap + "0.4069792363\n";
+    EXPECT_EQ(row.size(), 113u);
+    EXPECT_EQ(Content(), row);
+}
+
+TEST_F(ResultFileTest, FieldsWidenForNegativeAndLargeValues)
+{
+    const double inf = std::numeric_limits<double>::infinity();
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    {
+        ResultFile file;
+        file.WriteRow(-1e-12, -0.0, 25, 2500, 0);
+        file.WriteRow(-inf, inf, nan, 12345678.123456789, -2.5);
+    }
+    EXPECT_EQ(Content(), "-0.0000000000" + Gap + "-0.0000000000" + Gap + "25.0000000000" + Gap +
+                             "2500.0000000000" + Gap + "0.0000000000\n" +
+                             "        -inf" + Gap + "         inf" + Gap + "         nan" + Gap +
+                             "12345678.1234567892" + Gap + "-2.5000000000\n");
+}
+
+TEST_F(ResultFileTest, TwoRunsAppendTwoBlocks)
+{
+    for (int run = 0; run < 2; ++run) {
+        ResultFile file;
+        file.WriteHeader();
+        file.WriteRow(0.5, 0.25, 1, 2, 3);
+        file.WriteRotation();
+    }
+    const std::string block = Header + "0.5000000000" + Gap + "0.2500000000" + Gap + "1.0000000000" + Gap +
+                              "2.0000000000" + Gap + "3.0000000000\npovorot\n";
+    EXPECT_EQ(Content(), block + block);
+}
+
+TEST_F(ResultFileTest, UsesADecimalPointUnderACommaLocale)
+{
+    const std::string previous = std::setlocale(LC_ALL, nullptr);
+    ASSERT_NE(std::setlocale(LC_ALL, "de_DE.UTF-8"), nullptr) << "the de_DE.UTF-8 locale must be installed";
+    char probe[16];
+    std::snprintf(probe, sizeof probe, "%.1f", 0.5);
+    EXPECT_STREQ(probe, "0,5");  // the process really formats with a comma now
+    {
+        ResultFile file;
+        file.WriteRow(0.5, -0.5, 1.25, 2500, 0.1);
+    }
+    std::setlocale(LC_ALL, previous.c_str());
+    EXPECT_EQ(Content(), "0.5000000000" + Gap + "-0.5000000000" + Gap + "1.2500000000" + Gap +
+                             "2500.0000000000" + Gap + "0.1000000000\n");
+}
+
+TEST_F(ResultFileTest, AFileThatCannotBeOpenedRaisesNamingFileAndReason)
+{
+    fs::create_directory("result.txt");
+    try {
+        ResultFile file;
+        FAIL() << "opened a directory for appending";
+    } catch (const Exception& e) {
+        EXPECT_EQ(e.Message, "Cannot append to result.txt: Is a directory");
+    }
+}
+
+TEST_F(ResultFileTest, AFailingWriteRaises)
+{
+    fs::create_symlink("/dev/full", "result.txt");
+    ResultFile file;
+    try {
+        file.WriteHeader();
+        FAIL() << "a write to a full device reported success";
+    } catch (const Exception& e) {
+        EXPECT_EQ(e.Message, "Cannot write to result.txt: No space left on device");
+    }
+}
+
+TEST_F(ResultFileTest, LinesWrittenBeforeAFailureStayInTheFile)
+{
+    ResultFile file;
+    file.WriteHeader();
+    file.WriteRow(1, 2, 3, 4, 5);
+    const std::string written = Content();
+
+    // From here on the file may not grow: the next write fails with EFBIG.
+    rlimit previous{};
+    ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &previous), 0);
+    const auto previousHandler = std::signal(SIGXFSZ, SIG_IGN);
+    rlimit limit = previous;
+    limit.rlim_cur = written.size();
+    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &limit), 0);
+    bool raised = false;
+    try {
+        file.WriteRow(6, 7, 8, 9, 10);
+    } catch (const Exception& e) {
+        raised = true;
+        EXPECT_EQ(e.Message, "Cannot write to result.txt: File too large");
+    }
+    setrlimit(RLIMIT_FSIZE, &previous);
+    std::signal(SIGXFSZ, previousHandler);
+
+    EXPECT_TRUE(raised);
+    EXPECT_EQ(Content(), Header + "1.0000000000" + Gap + "2.0000000000" + Gap + "3.0000000000" + Gap +
+                             "4.0000000000" + Gap + "5.0000000000\n");
+}
+
+}  // namespace
