@@ -1,0 +1,89 @@
+#include <QApplication>
+#include <QTimer>
+#include <gtest/gtest.h>
+#include <stdexcept>
+
+#include "app/guarded_entry.h"
+#include "app/unit1.h"
+#include "message_box_watcher.h"
+#include "platform/application.h"
+
+namespace {
+
+TEST(GuardedEntry, ShowsAnExceptionWithItsMessageAndReturnsZero)
+{
+    int result = -1;
+    const auto messages = AnswerMessageBoxes([&] { result = GuardedEntry([] { throw Exception("boom"); }); });
+    EXPECT_EQ(messages, QStringList{"boom"});
+    EXPECT_EQ(result, 0);
+}
+
+TEST(GuardedEntry, ShowsAnythingElseWithAnEmptyMessageAndReturnsZero)
+{
+    for (auto thrower : {+[] { throw 42; }, +[] { throw std::runtime_error("not an Exception"); }}) {
+        int result = -1;
+        const auto messages = AnswerMessageBoxes([&] { result = GuardedEntry(thrower); });
+        EXPECT_EQ(messages, QStringList{""});
+        EXPECT_EQ(result, 0);
+    }
+}
+
+// A form class whose fields name a control that its description lacks.
+class TBrokenForm : public TForm {
+public:
+    explicit TBrokenForm(TComponent* Owner) : TForm(Owner, Description(), {}) {}
+    TEdit* Missing = Published<TEdit>("Edit1");
+
+private:
+    static const FormDescription& Description()
+    {
+        static const FormDescription description = [] {
+            FormDescription d = TFORM1;
+            d.Controls.clear();
+            return d;
+        }();
+        return description;
+    }
+};
+
+TEST(GuardedEntry, AnErrorWhileCreatingTheWindowIsShownAndNoWindowAppears)
+{
+    TBrokenForm* broken = nullptr;
+    bool ran = false;
+    const auto messages = AnswerMessageBoxes([&] {
+        EXPECT_EQ(GuardedEntry([&] {
+                      Application->Initialize();
+                      Application->CreateForm(broken);
+                      Application->Run();
+                      ran = true;
+                  }),
+                  0);
+    });
+    EXPECT_EQ(messages, QStringList{"Field Edit1 does not have a corresponding component"});
+    EXPECT_EQ(broken, nullptr);
+    EXPECT_FALSE(ran);
+    for (QWidget* window : QApplication::topLevelWidgets())
+        EXPECT_FALSE(window->isVisible()) << window->windowTitle().toStdString();
+}
+
+TEST(Entry, RunsTheMainWindowUntilItIsClosed)
+{
+    bool shown = false;
+    QTimer::singleShot(50, [&] {
+        shown = Form1 && Form1->Visible();
+        Form1->Window()->close();
+    });
+    const int result = GuardedEntry([] {
+        Application->Initialize();
+        Application->CreateForm(Form1);
+        Application->Run();
+    });
+    EXPECT_EQ(result, 0);
+    EXPECT_TRUE(shown);
+    EXPECT_EQ(Application->MainForm(), Form1);
+    EXPECT_FALSE(Form1->Visible());
+    delete Form1;  // before the Qt application object goes
+    Form1 = nullptr;
+}
+
+}  // namespace

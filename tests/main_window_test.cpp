@@ -1,0 +1,283 @@
+#include <QApplication>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QTest>
+#include <gtest/gtest.h>
+#include <map>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "app/unit1.h"
+#include "locale_environment.h"
+#include "message_box_watcher.h"
+#include "output/iterate_plot.h"
+#include "output/plot_mapping.h"
+#include "platform/number_text.h"
+#include "solver/iteration_steps.h"
+#include "temporary_directory.h"
+
+namespace {
+
+const std::string Header =
+    "      x                        y                 SquareTriangle               Square             error\n\n";
+
+struct LastIterate {
+    double x, y, SqT, Sq;
+    int rotations;
+    std::map<std::pair<int, int>, TColor> pixels;  // what the run draws, in order
+};
+
+// The default triangle run through the solver alone, for comparison.
+LastIterate ReferenceRun()
+{
+    SolverState s{};
+    s.P1 = {0.5, 0.3};
+    s.P2 = {1, 1.1};
+    s.P3 = {0.9, 1};
+    LastIterate out{};
+    out.pixels[{500, 500}] = clRed;
+    for (int i = 0; i < 20; ++i) {
+        ComputeIterate(s);
+        const auto X = PlotPixelIndex(s.x), Y = PlotPixelIndex(s.y);
+        if (X && Y && *X >= 0 && *X < 1000 && *Y >= 0 && *Y < 1000)
+            out.pixels[{*X, *Y}] = clBlack;
+        const bool flat = IsFlat(s);
+        out.rotations += flat;
+        flat ? RotationStep(s) : PlainStep(s);
+    }
+    out.x = s.x;
+    out.y = s.y;
+    out.SqT = s.SqT;
+    out.Sq = s.Sq;
+    return out;
+}
+
+std::vector<std::string> Lines(const std::string& text)
+{
+    std::vector<std::string> lines;
+    size_t start = 0;
+    for (size_t end; (end = text.find('\n', start)) != std::string::npos; start = end + 1)
+        lines.push_back(text.substr(start, end - start));
+    return lines;
+}
+
+class MainWindowTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        Form1 = new TForm1(nullptr);
+        Form1->Show();
+    }
+    void TearDown() override
+    {
+        delete Form1;
+        Form1 = nullptr;
+    }
+
+    // Clicks the button as a user would and returns the messages shown.
+    QStringList Click()
+    {
+        return AnswerMessageBoxes([] { QTest::mouseClick(Form1->Button1->Widget(), Qt::LeftButton); });
+    }
+
+    std::vector<std::string> Outputs() const
+    {
+        return {Form1->Edit7->GetText(), Form1->Edit8->GetText(), Form1->Edit9->GetText(), Form1->Edit10->GetText()};
+    }
+
+    TCanvas& Canvas() const { return *Form1->Image1->GetCanvas(); }
+
+    TemporaryWorkingDirectory dir_{"main-window-test"};
+};
+
+TEST_F(MainWindowTest, ControlsAsDescribed)
+{
+    struct Expected {
+        TControl* control;
+        QRect geometry;
+        const char* text;
+    } controls[] = {
+        {Form1->Edit1, {64, 0, 121, 21}, "0,5"},        {Form1->Edit2, {256, 0, 121, 21}, "0,3"},
+        {Form1->Edit3, {64, 32, 121, 21}, "1"},         {Form1->Edit4, {256, 32, 121, 21}, "1,1"},
+        {Form1->Edit5, {64, 64, 121, 21}, "0,9"},       {Form1->Edit6, {256, 64, 121, 21}, "1"},
+        {Form1->Button1, {512, 80, 75, 25}, "Button1"}, {Form1->Edit7, {64, 104, 121, 21}, "x"},
+        {Form1->Edit8, {256, 104, 121, 21}, "y"},       {Form1->Edit9, {64, 152, 121, 21}, "SqT"},
+        {Form1->Edit10, {256, 152, 121, 21}, "Sq"},     {Form1->Image1, {40, 264, 1000, 1000}, ""},
+    };
+    for (const auto& c : controls) {
+        SCOPED_TRACE(c.control->Name());
+        EXPECT_EQ(c.control->Widget()->geometry(), c.geometry);
+        EXPECT_EQ(c.control->GetText(), c.text);
+        EXPECT_EQ(c.control->Widget()->parentWidget(), Form1->Edit1->Widget()->parentWidget());
+    }
+    EXPECT_EQ(Form1->Image1->Widget()->focusPolicy(), Qt::NoFocus);
+
+    QWidget* window = Form1->Window();
+    EXPECT_EQ(window->windowTitle(), "Form1");
+    EXPECT_EQ(window->frameGeometry(), QRect(276, 300, 812, 612));
+    EXPECT_EQ(window->font().family(), "MS Sans Serif");
+    EXPECT_EQ(window->font().pixelSize(), 11);
+}
+
+TEST_F(MainWindowTest, TabOrderRunsThroughInputsButtonAndOutputs)
+{
+    QApplication::setActiveWindow(Form1->Window());
+    ASSERT_TRUE(QTest::qWaitForWindowActive(Form1->Window()));
+    Form1->Edit1->Widget()->setFocus();
+    const TControl* expected[] = {Form1->Edit2, Form1->Edit3, Form1->Edit4,  Form1->Edit5,
+                                  Form1->Edit6, Form1->Button1, Form1->Edit7, Form1->Edit8,
+                                  Form1->Edit9, Form1->Edit10, Form1->Edit1};
+    for (const TControl* next : expected) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        EXPECT_EQ(QApplication::focusWidget(), next->Widget()) << "expected " << next->Name();
+    }
+}
+
+TEST_F(MainWindowTest, ClientAreaScrollsToTheWholeImage)
+{
+    auto* scroller = Form1->Window()->findChild<QScrollArea*>();
+    ASSERT_NE(scroller, nullptr);
+    QTest::qWait(10);
+    // At the designed size the image reaches past the window; scrolled to the
+    // far end, its lower right pixel is in view, and so is the root marker on the way.
+    EXPECT_GT(scroller->verticalScrollBar()->maximum(), 0);
+    EXPECT_GT(scroller->horizontalScrollBar()->maximum(), 0);
+    scroller->horizontalScrollBar()->setValue(scroller->horizontalScrollBar()->maximum());
+    scroller->verticalScrollBar()->setValue(scroller->verticalScrollBar()->maximum());
+    const QPoint corner = Form1->Image1->Widget()->mapTo(scroller->viewport(), QPoint(999, 999));
+    EXPECT_TRUE(scroller->viewport()->rect().contains(corner)) << corner.x() << "," << corner.y();
+    const QPoint marker = Form1->Image1->Widget()->mapTo(scroller->viewport(), QPoint(500, 500));
+    EXPECT_TRUE(scroller->viewport()->rect().contains(marker)) << marker.x() << "," << marker.y();
+}
+
+TEST_F(MainWindowTest, ClickUnderACommaLocaleRunsTheDefaultTriangle)
+{
+    const LocaleEnvironment german("de_DE.UTF-8");
+    EXPECT_TRUE(Click().isEmpty());
+
+    const LastIterate last = ReferenceRun();
+    EXPECT_EQ(Outputs(), (std::vector<std::string>{FloatToStr(last.x), FloatToStr(last.y), FloatToStr(last.SqT),
+                                                   FloatToStr(last.Sq)}));
+    EXPECT_NE(Form1->Edit9->GetText().find(','), std::string::npos) << Form1->Edit9->GetText();
+
+    const std::string content = dir_.Read("result.txt");
+    ASSERT_EQ(content.rfind(Header, 0), 0u);
+    const auto lines = Lines(content);
+    ASSERT_EQ(lines.size(), 2u + 20 + last.rotations);
+    const std::string gap(13, ' ');
+    EXPECT_EQ(lines[2], "0.2877777778" + gap + "0.2877777778" + gap + "0.0150000000" + gap + "0.8900000000" +
+                            gap + "0.4069792363");
+    EXPECT_EQ(lines[4], "povorot");
+    EXPECT_EQ(content.find(','), std::string::npos);
+}
+
+TEST_F(MainWindowTest, PlotAfterARun)
+{
+    const LocaleEnvironment german("de_DE.UTF-8");
+    ASSERT_TRUE(Click().isEmpty());
+    const auto expected = ReferenceRun().pixels;
+    ASSERT_GT(expected.size(), 3u);
+    int drawn = 0;
+    for (int Y = 0; Y < 1000; ++Y)
+        for (int X = 0; X < 1000; ++X) {
+            const auto found = expected.find({X, Y});
+            const TColor colour = Canvas().GetPixel(X, Y);
+            if (found == expected.end()) {
+                ASSERT_EQ(colour, clWhite) << X << "," << Y;
+            } else {
+                EXPECT_EQ(colour, found->second) << X << "," << Y;
+                ++drawn;
+            }
+        }
+    EXPECT_EQ(drawn, static_cast<int>(expected.size()));
+    EXPECT_EQ(Canvas().GetPixel(910, 910), clBlack);  // the second iterate
+    // A late iterate of this run lands on the root marker and replaces it.
+    EXPECT_EQ(Canvas().GetPixel(500, 500), clBlack);
+}
+
+TEST_F(MainWindowTest, LaterPixelsReplaceEarlierOnesAndPixelsOffTheSurfaceAreIgnored)
+{
+    TCanvas& canvas = Canvas();
+    // (0.0001, 0.0001) maps onto the root marker's pixel.
+    DrawRootMarker(canvas);
+    DrawIterate(canvas, 0.0001, 0.0001);
+    EXPECT_EQ(canvas.GetPixel(500, 500), clBlack);
+    DrawRootMarker(canvas);
+    EXPECT_EQ(canvas.GetPixel(500, 500), clRed);
+
+    for (auto [X, Y] : {std::pair{-1, 0}, {0, -1}, {1000, 5}, {5, 1000}, {INT32_MIN, INT32_MAX}})
+        canvas.SetPixel(X, Y, clBlack);
+    DrawIterate(canvas, 1e300, 0);
+    DrawIterate(canvas, 0, std::numeric_limits<double>::quiet_NaN());
+    int nonWhite = 0;
+    for (int Y = 0; Y < 1000; ++Y)
+        for (int X = 0; X < 1000; ++X)
+            nonWhite += canvas.GetPixel(X, Y) != clWhite;
+    EXPECT_EQ(nonWhite, 1);
+}
+
+TEST_F(MainWindowTest, DefaultsUnderAPointLocaleStopAtTheFirstFieldThenValidInputsRun)
+{
+    const LocaleEnvironment english("", "", "en_US.UTF-8");
+    EXPECT_EQ(Click(), QStringList{"'0,5' is not a valid floating point value"});
+    EXPECT_FALSE(std::filesystem::exists(dir_.Path() / "result.txt"));
+    EXPECT_EQ(Outputs(), (std::vector<std::string>{"x", "y", "SqT", "Sq"}));
+    EXPECT_EQ(Canvas().GetPixel(500, 500), clWhite);
+    EXPECT_TRUE(Form1->Visible());
+
+    const char* pointTexts[] = {"0.5", "0.3", "1", "1.1", "0.9", "1"};
+    TEdit* inputs[] = {Form1->Edit1, Form1->Edit2, Form1->Edit3, Form1->Edit4, Form1->Edit5, Form1->Edit6};
+    for (int i = 0; i < 6; ++i)
+        inputs[i]->SetText(pointTexts[i]);
+    EXPECT_TRUE(Click().isEmpty());
+    EXPECT_EQ(Form1->Edit7->GetText(), FloatToStr(ReferenceRun().x));
+    EXPECT_EQ(Canvas().GetPixel(910, 910), clBlack);
+    EXPECT_EQ(dir_.Read("result.txt").rfind(Header, 0), 0u);
+}
+
+TEST_F(MainWindowTest, AnyBadFieldLeavesFileAndPlotUntouched)
+{
+    const LocaleEnvironment german("de_DE.UTF-8");
+    TEdit* inputs[] = {Form1->Edit1, Form1->Edit2, Form1->Edit3, Form1->Edit4, Form1->Edit5, Form1->Edit6};
+    for (TEdit* bad : inputs) {
+        SCOPED_TRACE(bad->Name());
+        const std::string kept = bad->GetText();
+        bad->SetText("");
+        EXPECT_EQ(Click(), QStringList{"'' is not a valid floating point value"});
+        bad->SetText(kept);
+    }
+    EXPECT_FALSE(std::filesystem::exists(dir_.Path() / "result.txt"));
+    EXPECT_EQ(Canvas().GetPixel(500, 500), clWhite);
+}
+
+TEST_F(MainWindowTest, TwoClicksGiveTwoIdenticalBlocksAndTheSameOutputs)
+{
+    const LocaleEnvironment german("de_DE.UTF-8");
+    ASSERT_TRUE(Click().isEmpty());
+    const auto first = Outputs();
+    const std::string block = dir_.Read("result.txt");
+    // Typed into the output fields: no effect on the next click.
+    Form1->Edit7->SetText("123");
+    Form1->Edit10->SetText("abc");
+    ASSERT_TRUE(Click().isEmpty());
+    EXPECT_EQ(Outputs(), first);
+    EXPECT_EQ(dir_.Read("result.txt"), block + block);
+}
+
+TEST_F(MainWindowTest, AnUnwritableResultFileIsShownAndTheWindowGoesOn)
+{
+    const LocaleEnvironment german("de_DE.UTF-8");
+    std::filesystem::create_directory(dir_.Path() / "result.txt");
+    EXPECT_EQ(Click(), QStringList{"Cannot append to result.txt: Is a directory"});
+    EXPECT_EQ(Outputs(), (std::vector<std::string>{"x", "y", "SqT", "Sq"}));
+    EXPECT_TRUE(Form1->Visible());
+
+    std::filesystem::remove(dir_.Path() / "result.txt");
+    EXPECT_TRUE(Click().isEmpty());
+    EXPECT_EQ(Form1->Edit8->GetText(), FloatToStr(ReferenceRun().y));
+}
+
+}  // namespace

@@ -1,0 +1,13 @@
+#include <cstdlib>
+#include <gtest/gtest.h>
+#include <QApplication>
+
+// GoogleTest on a Qt application object, on the offscreen platform unless the
+// environment names another one.
+int main(int argc, char** argv)
+{
+    ::testing::InitGoogleTest(&argc, argv);
+    setenv("QT_QPA_PLATFORM", "offscreen", 0);
+    QApplication application(argc, argv);
+    return RUN_ALL_TESTS();
+}
