@@ -1,8 +1,10 @@
 #include "guarded_entry.h"
 #include "platform/application.h"
+#include "platform/entry_point.h"
 #include "unit1.h"
 
-int main()
+// The program ignores all four arguments: it reads no command line.
+int WinMain(HINSTANCE, HINSTANCE, LPSTR, int)
 {
     return GuardedEntry([] {
         Application->Initialize();

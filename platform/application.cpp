@@ -19,10 +19,13 @@ char* qtArgv[] = {qtProgramName, nullptr};
 
 TApplication::TApplication() : TComponent(nullptr) {}
 
-TApplication::~TApplication()
+TApplication::~TApplication() { Finalize(); }
+
+void TApplication::Finalize()
 {
     // Forms hold widgets: they go before the Qt application object.
     DestroyComponents();
+    mainForm_ = nullptr;
     qtApplication_.reset();
 }
 

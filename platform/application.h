@@ -45,6 +45,9 @@ public:
 
     TForm* MainForm() const { return mainForm_; }
 
+    // Exit processing: frees the forms, then the Qt application object.
+    void Finalize();
+
 private:
     void FormClosed(TForm* form);
 

@@ -43,7 +43,12 @@ TEdit::TEdit(TComponent* Owner, QWidget* parent)
 
 std::string TEdit::GetText() const { return edit_->text().toStdString(); }
 
-void TEdit::SetText(const std::string& Text) { edit_->setText(QString::fromStdString(Text)); }
+void TEdit::SetText(const std::string& Text)
+{
+    edit_->setText(QString::fromStdString(Text));
+    // Show the beginning of a text too long for the field, not its end.
+    edit_->setCursorPosition(0);
+}
 
 TButton::TButton(TComponent* Owner, QWidget* parent)
     : TControl(Owner, new QPushButton(parent)), button_(static_cast<QPushButton*>(Widget()))

@@ -1,0 +1,20 @@
+#include "entry_point.h"
+
+#include "application.h"
+
+namespace {
+
+char emptyCommandLine[] = "";
+constexpr int ShowNormal = 1;
+
+}  // namespace
+
+// Start-up and exit processing around the program's entry. The forms and
+// the Qt application object are freed here, while Qt's own globals still
+// exist; streams still open are flushed and closed by the normal exit.
+int main()
+{
+    const int exitCode = WinMain(nullptr, nullptr, emptyCommandLine, ShowNormal);
+    Application->Finalize();
+    return exitCode;
+}

@@ -1,0 +1,58 @@
+#!/usr/bin/env bash
+# The real program in a real X window: type a triangle into the six fields,
+# click the button, close the window as a window manager would; the program
+# must exit with 0 and leave its block in result.txt.
+# Usage: real_window_test.sh PROGRAM SEND_WM_DELETE
+set -euo pipefail
+program=$1
+send_wm_delete=$2
+source "$(dirname "$0")/xvfb_session.sh"
+
+work=$(mktemp -d)
+cleanup() { [ -n "${app:-}" ] && kill "$app" 2>/dev/null; stop_xvfb; rm -rf "$work"; }
+trap cleanup EXIT
+fail() { echo "FAIL: $*" >&2; [ -f "$work/result.txt" ] && cat "$work/result.txt" >&2; exit 1; }
+
+start_xvfb
+cd "$work"
+env -u LC_ALL -u LC_NUMERIC LANG=de_DE.UTF-8 "$program" &
+app=$!
+window=$(wait_for_window Form1)
+xdotool windowfocus --sync "$window"
+
+# (0, 0), (50, 0), (25, 1): on the flatness boundary, so the first row is
+# followed by a rotation. Typed in the comma notation of the German locale.
+type_into "$window" 120 10 "0,0"
+type_into "$window" 300 10 "0"
+type_into "$window" 120 42 "50"
+type_into "$window" 300 42 "0"
+type_into "$window" 120 74 "25,0"
+type_into "$window" 300 74 "1"
+click_at "$window" 550 92
+
+for _ in $(seq 100); do
+  [ "$(grep -c '             ' result.txt 2>/dev/null || true)" -ge 21 ] && break
+  sleep 0.1
+done
+
+"$send_wm_delete" "$window"
+status=0
+wait "$app" || status=$?
+app=
+[ "$status" -eq 0 ] || fail "exit code $status"
+
+[ -f result.txt ] || fail "no result.txt"
+header='      x                        y                 SquareTriangle               Square             error'
+[ "$(sed -n 1p result.txt)" = "$header" ] || fail "header"
+[ -z "$(sed -n 2p result.txt)" ] || fail "empty line after the header"
+gap='             '
+first=$(sed -n 3p result.txt)
+case "$first" in
+  *"${gap}25.0000000000${gap}2500.0000000000${gap}0.0000000000") ;;
+  *) fail "first row: $first" ;;
+esac
+[ "$(sed -n 4p result.txt)" = povorot ] || fail "no rotation after the first row"
+rows=$(grep -c -v -e '^povorot$' -e '^$' -e 'SquareTriangle' result.txt)
+[ "$rows" -eq 20 ] || fail "$rows rows"
+grep -q , result.txt && fail "a comma in the file"
+echo "real window: 20 rows, exit code 0"

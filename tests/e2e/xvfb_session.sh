@@ -1,0 +1,47 @@
+# Shell functions for driving the real program on a private Xvfb display.
+# Source it; call start_xvfb first. Needs Xvfb and xdotool.
+
+# start_xvfb [WIDTHxHEIGHT]: the screen is 1280x1024 unless given.
+start_xvfb() {
+  local display_file
+  display_file=$(mktemp)
+  Xvfb -displayfd 3 -screen 0 "${1:-1280x1024}x24" -nolisten tcp 3>"$display_file" 2>/dev/null &
+  xvfb_pid=$!
+  for _ in $(seq 100); do
+    [ -s "$display_file" ] && break
+    sleep 0.1
+  done
+  [ -s "$display_file" ] || { echo "Xvfb did not start" >&2; return 1; }
+  export DISPLAY=":$(head -n1 "$display_file")"
+  rm -f "$display_file"
+}
+
+stop_xvfb() {
+  [ -n "${xvfb_pid:-}" ] && kill "$xvfb_pid" 2>/dev/null && wait "$xvfb_pid" 2>/dev/null
+  return 0
+}
+
+# Prints the id of the visible window with this exact title, waiting up to 10 s.
+wait_for_window() {
+  local id
+  for _ in $(seq 100); do
+    id=$(xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | head -n1 || true)
+    [ -n "$id" ] && { echo "$id"; return 0; }
+    sleep 0.1
+  done
+  echo "no window named $1 appeared" >&2
+  return 1
+}
+
+# Clicks at (x, y) of the window's client area.
+click_at() {
+  xdotool mousemove --window "$1" "$2" "$3" click 1
+  sleep 0.1
+}
+
+# Replaces the text of the field at (x, y) by typing, as a user would.
+type_into() {
+  click_at "$1" "$2" "$3"
+  xdotool key --window "$1" ctrl+a BackSpace
+  xdotool type --window "$1" --delay 20 "$4"
+}
