@@ -1,6 +1,7 @@
 #include "application.h"
 
 #include <cstdio>
+#include <cstdlib>
 #include <QApplication>
 #include <QIcon>
 #include <QMessageBox>
@@ -14,6 +15,22 @@ namespace {
 int qtArgc = 1;
 char qtProgramName[] = "trisecant";
 char* qtArgv[] = {qtProgramName, nullptr};
+
+// Qt ends the process with abort() when it cannot bring up the window system
+// (no display, no usable platform plugin). While the application object is
+// being initialized, that is shown like any error of start-up, through the
+// display that exists without a window system, and the program ends with 0.
+QtMessageHandler qtMessageHandler = nullptr;
+
+void StartupMessage(QtMsgType type, const QMessageLogContext& context, const QString& message)
+{
+    if (qtMessageHandler)
+        qtMessageHandler(type, context, message);
+    else
+        std::fprintf(stderr, "%s\n", message.toLocal8Bit().constData());
+    if (type == QtFatalMsg)
+        std::exit(0);
+}
 
 }  // namespace
 
@@ -31,8 +48,11 @@ void TApplication::Finalize()
 
 void TApplication::Initialize()
 {
-    if (!QApplication::instance())
+    if (!QApplication::instance()) {
+        qtMessageHandler = qInstallMessageHandler(StartupMessage);
         qtApplication_ = std::make_unique<QApplication>(qtArgc, qtArgv);
+        qInstallMessageHandler(qtMessageHandler);
+    }
     if (const char* const* icon = FindIconResource("MAINICON"))
         QApplication::setWindowIcon(QIcon(QPixmap(icon)));
 }

@@ -1,4 +1,7 @@
 #include <QApplication>
+#include <QIcon>
+#include <QImage>
+#include <set>
 #include <QTimer>
 #include <gtest/gtest.h>
 #include <stdexcept>
@@ -64,6 +67,20 @@ TEST(GuardedEntry, AnErrorWhileCreatingTheWindowIsShownAndNoWindowAppears)
     EXPECT_FALSE(ran);
     for (QWidget* window : QApplication::topLevelWidgets())
         EXPECT_FALSE(window->isVisible()) << window->windowTitle().toStdString();
+}
+
+TEST(Entry, InitializeGivesTheApplicationItsIcon)
+{
+    Application->Initialize();
+    const QIcon icon = QApplication::windowIcon();
+    ASSERT_EQ(icon.availableSizes(), QList<QSize>{QSize(32, 32)});
+    const QImage image = icon.pixmap(32, 32).toImage();
+    std::set<QRgb> colours;
+    for (int y = 0; y < 32; ++y)
+        for (int x = 0; x < 32; ++x)
+            colours.insert(image.pixel(x, y));
+    EXPECT_LE(colours.size(), 16u);
+    EXPECT_GT(colours.size(), 1u);
 }
 
 TEST(Entry, RunsTheMainWindowUntilItIsClosed)

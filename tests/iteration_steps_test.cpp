@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "solver/iteration_steps.h"
+#include "solver_fixtures.h"
 
 namespace {
 
@@ -22,14 +23,10 @@ struct Iterate {
 };
 
 // Runs the steps as the window does, without the reporting.
-std::vector<Iterate> RunSteps(Vertex P1, Vertex P2, Vertex P3, int iterations = 20)
+std::vector<Iterate> RunSteps(SolverState s)
 {
-    SolverState s{};
-    s.P1 = P1;
-    s.P2 = P2;
-    s.P3 = P3;
     std::vector<Iterate> out;
-    for (int i = 0; i < iterations; ++i) {
+    for (int i = 0; i < 20; ++i) {
         ComputeIterate(s);
         const bool flat = IsFlat(s);
         out.push_back({s.x, s.y, s.SqT, s.Sq, s.error, flat});
@@ -37,8 +34,6 @@ std::vector<Iterate> RunSteps(Vertex P1, Vertex P2, Vertex P3, int iterations = 
     }
     return out;
 }
-
-const Vertex DefaultP1{0.5, 0.3}, DefaultP2{1, 1.1}, DefaultP3{0.9, 1};
 
 TEST(DefaultRun, FirstFiveIterations)
 {
@@ -53,7 +48,7 @@ TEST(DefaultRun, FirstFiveIterations)
         {"0.0228281315", "0.1170957917", "0.9092444383", "0.0322838532", false},
         {"0.0022340260", "0.0583597519", "0.9694832441", "0.0031593898", false},
     };
-    const auto run = RunSteps(DefaultP1, DefaultP2, DefaultP3);
+    const auto run = RunSteps(StartingFromTheDefaults());
     for (int i = 0; i < 5; ++i) {
         SCOPED_TRACE("iteration " + std::to_string(i + 1));
         EXPECT_EQ(TenDecimals(run[i].x), expected[i].x);
@@ -67,10 +62,7 @@ TEST(DefaultRun, FirstFiveIterations)
 
 TEST(DefaultRun, RotationAfterTheSecondIterationBuildsTheTurnedTriangle)
 {
-    SolverState s{};
-    s.P1 = DefaultP1;
-    s.P2 = DefaultP2;
-    s.P3 = DefaultP3;
+    SolverState s = StartingFromTheDefaults();
     ComputeIterate(s);
     PlainStep(s);
     ComputeIterate(s);
@@ -89,7 +81,7 @@ TEST(DefaultRun, RotationAfterTheSecondIterationBuildsTheTurnedTriangle)
 // rotation drops the point, so the run carries on and still converges.
 TEST(DefaultRun, MeetsAZeroDivisorInTheSixthIterationAndCarriesOn)
 {
-    const auto run = RunSteps(DefaultP1, DefaultP2, DefaultP3);
+    const auto run = RunSteps(StartingFromTheDefaults());
     ASSERT_EQ(run.size(), 20u);
     EXPECT_EQ(run[5].x, -std::numeric_limits<double>::infinity());
     EXPECT_EQ(run[5].y, -std::numeric_limits<double>::infinity());
@@ -101,10 +93,7 @@ TEST(DefaultRun, MeetsAZeroDivisorInTheSixthIterationAndCarriesOn)
 
 TEST(FlatnessBoundary, TriangleWithAreaOneHundredthOfItsLongestSideIsFlat)
 {
-    SolverState s{};
-    s.P1 = {0, 0};
-    s.P2 = {50, 0};
-    s.P3 = {25, 1};
+    SolverState s = StartingFrom({0, 0}, {50, 0}, {25, 1});
     ComputeIterate(s);
     EXPECT_EQ(s.A1, 51);
     EXPECT_EQ(s.B1, -649);
@@ -129,10 +118,7 @@ TEST(FlatnessBoundary, TriangleWithAreaOneHundredthOfItsLongestSideIsFlat)
 
 TEST(FlatnessTest, NegativeZeroAreaIsFlatAndNaNIsNot)
 {
-    SolverState s{};
-    s.P1 = {0, 2};
-    s.P2 = {0, 0};
-    s.P3 = {0, 1};
+    SolverState s = StartingFrom({0, 2}, {0, 0}, {0, 1});
     ComputeIterate(s);  // collinear: D = 0, coefficients not finite
     EXPECT_EQ(s.SqT, 0);
     EXPECT_TRUE(std::signbit(s.SqT));
@@ -150,10 +136,7 @@ TEST(FlatnessTest, NegativeZeroAreaIsFlatAndNaNIsNot)
 
 TEST(VertexUpdates, PlainStepShiftsAndAppendsTheNewPoint)
 {
-    SolverState s{};
-    s.P1 = {1, 2};
-    s.P2 = {3, 4};
-    s.P3 = {5, 6};
+    SolverState s = StartingFrom({1, 2}, {3, 4}, {5, 6});
     s.x = 7;
     s.y = 8;
     PlainStep(s);

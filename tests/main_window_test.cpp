@@ -17,6 +17,7 @@
 #include "output/plot_mapping.h"
 #include "platform/number_text.h"
 #include "solver/iteration_steps.h"
+#include "solver_fixtures.h"
 #include "temporary_directory.h"
 
 namespace {
@@ -33,10 +34,7 @@ struct LastIterate {
 // The default triangle run through the solver alone, for comparison.
 LastIterate ReferenceRun()
 {
-    SolverState s{};
-    s.P1 = {0.5, 0.3};
-    s.P2 = {1, 1.1};
-    s.P3 = {0.9, 1};
+    SolverState s = StartingFromTheDefaults();
     LastIterate out{};
     out.pixels[{500, 500}] = clRed;
     for (int i = 0; i < 20; ++i) {

@@ -6,6 +6,7 @@
 
 #include "output/plot_mapping.h"
 #include "solver/iteration_steps.h"
+#include "solver_fixtures.h"
 
 namespace {
 
@@ -68,10 +69,7 @@ TEST(PlotPixelIndex, NothingForValuesThatDoNotFitA32BitInteger)
 
 TEST(PlotPixelIndex, DefaultRunsFirstIterates)
 {
-    SolverState s{};
-    s.P1 = {0.5, 0.3};
-    s.P2 = {1, 1.1};
-    s.P3 = {0.9, 1};
+    SolverState s = StartingFromTheDefaults();
     const std::int32_t expected[] = {1219, 910, 777, 557, 505};
     for (std::int32_t pixel : expected) {
         ComputeIterate(s);

@@ -1,12 +1,8 @@
-#include <cerrno>
 #include <clocale>
 #include <csignal>
-#include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <gtest/gtest.h>
 #include <limits>
-#include <sstream>
 #include <string>
 #include <sys/resource.h>
 #include <unistd.h>
@@ -14,8 +10,8 @@
 #include "output/result_file.h"
 #include "platform/exception.h"
 #include "solver/iteration_steps.h"
-
-namespace fs = std::filesystem;
+#include "solver_fixtures.h"
+#include "temporary_directory.h"
 
 namespace {
 
@@ -23,34 +19,13 @@ const std::string Header =
     "      x                        y                 SquareTriangle               Square             error\n\n";
 const std::string Gap(13, ' ');
 
-std::string ReadAll(const fs::path& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    std::stringstream content;
-    content << in.rdbuf();
-    return content.str();
-}
-
 // Each test works in a fresh, empty directory of its own.
 class ResultFileTest : public ::testing::Test {
 protected:
-    void SetUp() override
-    {
-        previous_ = fs::current_path();
-        dir_ = fs::temp_directory_path() / ("result-file-test-" + std::to_string(::getpid()) + "-" +
-                                           ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::remove_all(dir_);
-        fs::create_directories(dir_);
-        fs::current_path(dir_);
-    }
-    void TearDown() override
-    {
-        fs::current_path(previous_);
-        fs::remove_all(dir_);
-    }
-    std::string Content() const { return ReadAll(dir_ / "result.txt"); }
+    std::string Content() const { return dir_.Read("result.txt"); }
 
-    fs::path previous_, dir_;
+    TemporaryWorkingDirectory dir_{std::string("result-file-test-") +
+                                   ::testing::UnitTest::GetInstance()->current_test_info()->name()};
 };
 
 TEST_F(ResultFileTest, FirstRunCreatesTheFileWithHeaderAndEmptyLine)
@@ -65,10 +40,7 @@ TEST_F(ResultFileTest, FirstRunCreatesTheFileWithHeaderAndEmptyLine)
 
 TEST_F(ResultFileTest, DefaultTrianglesFirstRowByteForByte)
 {
-    SolverState s{};
-    s.P1 = {0.5, 0.3};
-    s.P2 = {1, 1.1};
-    s.P3 = {0.9, 1};
+    SolverState s = StartingFromTheDefaults();
     ComputeIterate(s);
     {
         ResultFile file;
@@ -126,7 +98,7 @@ TEST_F(ResultFileTest, UsesADecimalPointUnderACommaLocale)
 
 TEST_F(ResultFileTest, AFileThatCannotBeOpenedRaisesNamingFileAndReason)
 {
-    fs::create_directory("result.txt");
+    std::filesystem::create_directory("result.txt");
     try {
         ResultFile file;
         FAIL() << "opened a directory for appending";
@@ -137,7 +109,7 @@ TEST_F(ResultFileTest, AFileThatCannotBeOpenedRaisesNamingFileAndReason)
 
 TEST_F(ResultFileTest, AFailingWriteRaises)
 {
-    fs::create_symlink("/dev/full", "result.txt");
+    std::filesystem::create_symlink("/dev/full", "result.txt");
     ResultFile file;
     try {
         file.WriteHeader();
