@@ -16,14 +16,12 @@
 #include "output/iterate_plot.h"
 #include "output/plot_mapping.h"
 #include "platform/number_text.h"
+#include "result_file_format.h"
 #include "solver/iteration_steps.h"
 #include "solver_fixtures.h"
 #include "temporary_directory.h"
 
 namespace {
-
-const std::string Header =
-    "      x                        y                 SquareTriangle               Square             error\n\n";
 
 struct LastIterate {
     double x, y, SqT, Sq;
@@ -162,12 +160,11 @@ TEST_F(MainWindowTest, ClickUnderACommaLocaleRunsTheDefaultTriangle)
     EXPECT_NE(Form1->Edit9->GetText().find(','), std::string::npos) << Form1->Edit9->GetText();
 
     const std::string content = dir_.Read("result.txt");
-    ASSERT_EQ(content.rfind(Header, 0), 0u);
+    ASSERT_EQ(content.rfind(ResultHeader, 0), 0u);
     const auto lines = Lines(content);
     ASSERT_EQ(lines.size(), 2u + 20 + last.rotations);
-    const std::string gap(13, ' ');
-    EXPECT_EQ(lines[2], "0.2877777778" + gap + "0.2877777778" + gap + "0.0150000000" + gap + "0.8900000000" +
-                            gap + "0.4069792363");
+    EXPECT_EQ(lines[2], "0.2877777778" + Gap + "0.2877777778" + Gap + "0.0150000000" + Gap + "0.8900000000" +
+                            Gap + "0.4069792363");
     EXPECT_EQ(lines[4], "povorot");
     EXPECT_EQ(content.find(','), std::string::npos);
 }
@@ -233,7 +230,7 @@ TEST_F(MainWindowTest, DefaultsUnderAPointLocaleStopAtTheFirstFieldThenValidInpu
     EXPECT_TRUE(Click().isEmpty());
     EXPECT_EQ(Form1->Edit7->GetText(), FloatToStr(ReferenceRun().x));
     EXPECT_EQ(Canvas().GetPixel(910, 910), clBlack);
-    EXPECT_EQ(dir_.Read("result.txt").rfind(Header, 0), 0u);
+    EXPECT_EQ(dir_.Read("result.txt").rfind(ResultHeader, 0), 0u);
 }
 
 TEST_F(MainWindowTest, AnyBadFieldLeavesFileAndPlotUntouched)

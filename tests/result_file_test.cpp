@@ -9,15 +9,13 @@
 
 #include "output/result_file.h"
 #include "platform/exception.h"
+#include "result_file_format.h"
 #include "solver/iteration_steps.h"
 #include "solver_fixtures.h"
 #include "temporary_directory.h"
 
 namespace {
 
-const std::string Header =
-    "      x                        y                 SquareTriangle               Square             error\n\n";
-const std::string Gap(13, ' ');
 
 // Each test works in a fresh, empty directory of its own.
 class ResultFileTest : public ::testing::Test {
@@ -34,8 +32,8 @@ TEST_F(ResultFileTest, FirstRunCreatesTheFileWithHeaderAndEmptyLine)
         ResultFile file;
         file.WriteHeader();
     }
-    EXPECT_EQ(Header.size(), 104u);  // 102 characters and two line ends
-    EXPECT_EQ(Content(), Header);
+    EXPECT_EQ(ResultHeader.size(), 104u);  // 102 characters and two line ends
+    EXPECT_EQ(Content(), ResultHeader);
 }
 
 TEST_F(ResultFileTest, DefaultTrianglesFirstRowByteForByte)
@@ -75,7 +73,7 @@ TEST_F(ResultFileTest, TwoRunsAppendTwoBlocks)
         file.WriteRow(0.5, 0.25, 1, 2, 3);
         file.WriteRotation();
     }
-    const std::string block = Header + "0.5000000000" + Gap + "0.2500000000" + Gap + "1.0000000000" + Gap +
+    const std::string block = ResultHeader + "0.5000000000" + Gap + "0.2500000000" + Gap + "1.0000000000" + Gap +
                               "2.0000000000" + Gap + "3.0000000000\npovorot\n";
     EXPECT_EQ(Content(), block + block);
 }
@@ -144,7 +142,7 @@ TEST_F(ResultFileTest, LinesWrittenBeforeAFailureStayInTheFile)
     std::signal(SIGXFSZ, previousHandler);
 
     EXPECT_TRUE(raised);
-    EXPECT_EQ(Content(), Header + "1.0000000000" + Gap + "2.0000000000" + Gap + "3.0000000000" + Gap +
+    EXPECT_EQ(Content(), ResultHeader + "1.0000000000" + Gap + "2.0000000000" + Gap + "3.0000000000" + Gap +
                              "4.0000000000" + Gap + "5.0000000000\n");
 }
 
