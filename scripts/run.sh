@@ -3,6 +3,6 @@
 # the program in the current directory, where it appends to result.txt.
 set -euo pipefail
 top="$(cd "$(dirname "$0")/.." && pwd)"
-"$top/scripts/install-dependencies.sh"
-"$top/scripts/build.sh"
+"$top/scripts/install-dependencies.sh" run
+"$top/scripts/build.sh" program
 exec "$top/build/app/trisecant"

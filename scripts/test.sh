@@ -2,6 +2,6 @@
 # From a fresh Debian 12 machine: installs what is missing, builds, and runs every test.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-scripts/install-dependencies.sh
-scripts/build.sh
+scripts/install-dependencies.sh test
+scripts/build.sh all
 ctest --test-dir build --output-on-failure --parallel "$(nproc)"

@@ -1,0 +1,61 @@
+# Shared by the set-up scripts: installs Debian packages that are missing,
+# quietly. Source it, then call: ensure_packages PACKAGE...
+# apt's long output goes to a log file that is shown only when it fails.
+
+as_root() {
+  if [ "$(id -u)" -eq 0 ]; then
+    "$@"
+  elif command -v sudo >/dev/null 2>&1; then
+    sudo "$@"
+  else
+    echo "trisecant: root rights are needed; run as root: $*" >&2
+    return 1
+  fi
+}
+
+# Prints those of the given packages that are not installed.
+missing_packages() {
+  local package status
+  for package in "$@"; do
+    status=$(dpkg-query -W -f='${Status}' "$package" 2>/dev/null || true)
+    [ "$status" = "install ok installed" ] || printf '%s\n' "$package"
+  done
+}
+
+# Runs a command with its output in the log; shows the log if it fails.
+run_logged() {
+  local log=$1
+  shift
+  if ! "$@" >>"$log" 2>&1; then
+    echo "trisecant: failed: $*" >&2
+    echo "--- last lines of $log ---" >&2
+    tail -n 40 "$log" >&2
+    return 1
+  fi
+}
+
+ensure_packages() {
+  local missing
+  mapfile -t missing < <(missing_packages "$@")
+  [ ${#missing[@]} -eq 0 ] && return 0
+  if [ "$(id -u)" -ne 0 ] && ! command -v sudo >/dev/null 2>&1; then
+    echo "trisecant: these packages are missing; run as root: apt-get install ${missing[*]}" >&2
+    return 1
+  fi
+  local log="${TMPDIR:-/tmp}/trisecant-apt.log"
+  echo "Installing ${missing[*]} (log: $log)"
+  # Several set-ups may run at once: wait for dpkg's lock instead of failing.
+  local wait_for_lock=(-o DPkg::Lock::Timeout=600)
+  run_logged "$log" as_root apt-get "${wait_for_lock[@]}" update &&
+    run_logged "$log" as_root env DEBIAN_FRONTEND=noninteractive \
+      apt-get "${wait_for_lock[@]}" install -y --no-install-recommends "${missing[@]}"
+}
+
+# ensure_locale NAME (for example de_DE): generates NAME.UTF-8 when missing.
+ensure_locale() {
+  local compact
+  compact=$(printf '%s.utf8' "$1" | tr '[:upper:]' '[:lower:]')
+  locale -a 2>/dev/null | tr '[:upper:]' '[:lower:]' | grep -qx "$compact" && return 0
+  echo "Generating the $1.UTF-8 locale"
+  run_logged "${TMPDIR:-/tmp}/trisecant-apt.log" as_root localedef -i "$1" -f UTF-8 "$1.UTF-8"
+}
