@@ -4,4 +4,5 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/install-dependencies.sh test
 scripts/build.sh all
+# Every kind of test: labels unit, window and real (ctest -L picks one kind).
 ctest --test-dir build --output-on-failure --parallel "$(nproc)"
