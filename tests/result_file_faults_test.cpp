@@ -131,10 +131,14 @@ std::optional<std::vector<std::string>> Receive(int fd, std::chrono::steady_cloc
 {
     std::string bytes;
     for (;;) {
-        const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
+        using std::chrono::milliseconds;
+        const auto left = std::chrono::duration_cast<milliseconds>(deadline - std::chrono::steady_clock::now());
         pollfd watch{fd, POLLIN, 0};
-        if (left.count() <= 0 || ::poll(&watch, 1, static_cast<int>(left.count())) == 0)
+        const int ready = left.count() > 0 ? ::poll(&watch, 1, static_cast<int>(left.count())) : 0;
+        if (ready == 0)
             return std::nullopt;
+        if (ready < 0)
+            continue;  // interrupted
         char buffer[4096];
         const ssize_t n = ::read(fd, buffer, sizeof buffer);
         if (n <= 0)
@@ -220,7 +224,7 @@ protected:
     TemporaryWorkingDirectory dir_{"result-file-fault-test"};
 };
 
-// The file's bytes up to and with the last line end before `size`.
+// The whole lines among the first `size` bytes of a text.
 std::string WholeLinesOf(const std::string& text, std::size_t size)
 {
     return text.substr(0, text.rfind('\n', size - 1) + 1);
@@ -346,7 +350,7 @@ TEST_F(ResultFileFaultTest, EachFaultEndsInItsMessageTheWindowGoesOnAndNoRowIsTo
         EXPECT_EQ(report->faultMessages, fault.message);
         if (fault.kept) {
             EXPECT_EQ(report->keptFile, *fault.kept);
-            EXPECT_EQ(report->keptFile.back(), '\n');
+            EXPECT_TRUE(report->keptFile.ends_with('\n'));
         }
         // The window goes on: the next click appends a whole block on a line of its own.
         EXPECT_EQ(report->laterMessages, "");
