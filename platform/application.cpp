@@ -2,12 +2,16 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <string>
+#include <utility>
+#include <vector>
 #include <QApplication>
 #include <QIcon>
 #include <QMessageBox>
 #include <QPixmap>
 
 #include "resources.h"
+#include "window_system_failure.h"
 
 namespace {
 
@@ -18,18 +22,30 @@ char* qtArgv[] = {qtProgramName, nullptr};
 
 // Qt ends the process with abort() when it cannot bring up the window system
 // (no display, no usable platform plugin). While the application object is
-// being initialized, that is shown like any error of start-up, through the
-// display that exists without a window system, and the program ends with 0.
+// being made, Qt's messages are held back: if it fails, the user reads one
+// line saying why, and the program ends with 0 as after any error of
+// start-up; if it succeeds, the messages go on to Qt's own handler.
 QtMessageHandler qtMessageHandler = nullptr;
+std::vector<std::pair<QtMsgType, QString>> heldMessages;
 
-void StartupMessage(QtMsgType type, const QMessageLogContext& context, const QString& message)
+void StartupMessage(QtMsgType type, const QMessageLogContext&, const QString& message)
 {
-    if (qtMessageHandler)
-        qtMessageHandler(type, context, message);
-    else
-        std::fprintf(stderr, "%s\n", message.toLocal8Bit().constData());
-    if (type == QtFatalMsg)
-        std::exit(0);
+    heldMessages.emplace_back(type, message);
+    if (type != QtFatalMsg)
+        return;
+    std::vector<std::string> texts;
+    for (const auto& held : heldMessages)
+        texts.push_back(held.second.toStdString());
+    std::fprintf(stderr, "%s\n",
+                 WindowSystemFailure(texts, std::getenv("DISPLAY"), std::getenv("WAYLAND_DISPLAY")).c_str());
+    std::exit(0);
+}
+
+void PassOnHeldMessages()
+{
+    for (const auto& [type, message] : heldMessages)
+        qt_message_output(type, QMessageLogContext(), message);
+    heldMessages.clear();
 }
 
 }  // namespace
@@ -52,6 +68,7 @@ void TApplication::Initialize()
         qtMessageHandler = qInstallMessageHandler(StartupMessage);
         qtApplication_ = std::make_unique<QApplication>(qtArgc, qtArgv);
         qInstallMessageHandler(qtMessageHandler);
+        PassOnHeldMessages();
     }
     if (const char* const* icon = FindIconResource("MAINICON"))
         QApplication::setWindowIcon(QIcon(QPixmap(icon)));

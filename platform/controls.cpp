@@ -35,10 +35,35 @@ private:
 
 TControl::TControl(TComponent* Owner, QWidget* widget) : TComponent(Owner), widget_(widget) {}
 
+void TControl::SetHint(const std::string& Hint)
+{
+    hint_ = Hint;
+    widget_->setToolTip(QString::fromStdString(Hint));
+    widget_->setAccessibleDescription(QString::fromStdString(Hint));
+}
+
+void TControl::SetAccessibleName(const std::string& Name) { widget_->setAccessibleName(QString::fromStdString(Name)); }
+
 TEdit::TEdit(TComponent* Owner, QWidget* parent)
     : TControl(Owner, new QLineEdit(parent)), edit_(static_cast<QLineEdit*>(Widget()))
 {
     edit_->setFocusPolicy(Qt::StrongFocus);
+    // Typed or set, the tooltip follows the text.
+    QObject::connect(edit_, &QLineEdit::textChanged, [this] { UpdateToolTip(); });
+}
+
+void TEdit::SetHint(const std::string& Hint)
+{
+    TControl::SetHint(Hint);
+    UpdateToolTip();
+}
+
+void TEdit::UpdateToolTip()
+{
+    QString tip = QString::fromStdString(GetHint());
+    if (!edit_->text().isEmpty())
+        tip += (tip.isEmpty() ? "" : "\n") + edit_->text();
+    edit_->setToolTip(tip);
 }
 
 std::string TEdit::GetText() const { return edit_->text().toStdString(); }

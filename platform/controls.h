@@ -23,6 +23,11 @@ public:
     virtual std::string GetText() const { return {}; }
     virtual void SetText(const std::string&) {}
 
+    // The tooltip, which a screen reader also reads as the description.
+    std::string GetHint() const { return hint_; }
+    virtual void SetHint(const std::string& Hint);
+    void SetAccessibleName(const std::string& Name);
+
     QWidget* Widget() const { return widget_; }
 
 protected:
@@ -30,16 +35,21 @@ protected:
 
 private:
     QWidget* widget_;
+    std::string hint_;
 };
 
-// One-line text field.
+// One-line text field. Its tooltip shows the hint and the whole text, which
+// may be wider than the field.
 class TEdit : public TControl {
 public:
     TEdit(TComponent* Owner, QWidget* parent);
     std::string GetText() const override;
     void SetText(const std::string& Text) override;
+    void SetHint(const std::string& Hint) override;
 
 private:
+    void UpdateToolTip();
+
     QLineEdit* edit_;
 };
 

@@ -21,6 +21,8 @@ struct ControlDescription {
     int TabOrder;                  // NoTabStop for controls that take no focus
     std::string Text;              // text of an edit, caption of a button
     std::string OnClick;           // published method to call, if any
+    std::string AccessibleName;    // what a screen reader calls the control
+    std::string Hint;              // its tooltip, and its description for a screen reader
 };
 
 struct FontDescription {

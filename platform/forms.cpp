@@ -8,6 +8,7 @@
 #include <QVBoxLayout>
 #include <QWidget>
 
+#include "font_substitutes.h"
 #include "qt_colors.h"
 
 // The window of a form. The description gives its outer size, which Qt knows
@@ -45,6 +46,7 @@ namespace {
 
 QFont ToQFont(const FontDescription& font)
 {
+    InstallFontSubstitutes();
     QFont result(QString::fromStdString(font.Name));
     if (font.Height < 0)
         result.setPixelSize(-font.Height);
@@ -133,6 +135,8 @@ void TForm::CreateControl(const ControlDescription& control, const PublishedMeth
     created->SetName(control.Name);
     created->Widget()->setGeometry(control.Left, control.Top, control.Width, control.Height);
     created->SetText(control.Text);
+    created->SetHint(control.Hint);
+    created->SetAccessibleName(control.AccessibleName);
     if (!control.OnClick.empty()) {
         auto* button = dynamic_cast<TButton*>(created);
         const auto method = methods.find(control.OnClick);

@@ -9,7 +9,8 @@ source "$(dirname "$0")/lib/packages.sh"
 run_packages=(
   g++ cmake make            # the build
   qt6-base-dev              # Qt 6 Widgets
-  fonts-dejavu-core         # a font for the window
+  fonts-liberation          # the narrow face that stands in for the form's "MS Sans Serif"
+  fonts-dejavu-core         # the fallback for any other text
 )
 test_packages=(
   libgtest-dev              # GoogleTest

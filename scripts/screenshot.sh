@@ -6,11 +6,10 @@
 # magnified eight times).
 set -euo pipefail
 top="$(cd "$(dirname "$0")/.." && pwd)"
-"$top/scripts/install-dependencies.sh"
-if ! command -v import >/dev/null || ! command -v convert >/dev/null; then
-  if [ "$(id -u)" -eq 0 ]; then apt-get install -y -qq imagemagick; else sudo apt-get install -y -qq imagemagick; fi
-fi
-"$top/scripts/build.sh" >/dev/null
+"$top/scripts/install-dependencies.sh" test
+source "$top/scripts/lib/packages.sh"
+ensure_packages imagemagick
+"$top/scripts/build.sh" program >/dev/null
 source "$top/tests/e2e/xvfb_session.sh"
 
 work=$(mktemp -d)
@@ -26,12 +25,25 @@ xdotool windowmove "$window" 0 0
 click_at "$window" 550 92
 sleep 1
 mkdir -p "$top/docs"
-import -window "$window" "$top/docs/window.png"
 
+# keep_or_replace NAME: docs/NAME takes the new picture only when its pixels
+# differ, so an unchanged window leaves the work tree clean. No time chunks.
+keep_or_replace() {
+  local new="$work/$1" old="$top/docs/$1"
+  convert "$new" -define png:exclude-chunks=date,time +set date:create +set date:modify "$new"
+  if [ -f "$old" ] && [ "$(compare -metric AE "$old" "$new" null: 2>&1 || true)" = "0" ]; then
+    echo "docs/$1: unchanged"
+  else
+    cp "$new" "$old"
+    echo "docs/$1: renewed"
+  fi
+}
+
+import -window "$window" "$work/window.png"
 xdotool windowsize "$window" 1060 1284
 sleep 1
-import -window "$window" "$top/docs/window-enlarged.png"
+import -window "$window" "$work/window-enlarged.png"
 # Image pixel (X, Y) is at (40 + X, 264 + Y) in the client area.
-convert "$top/docs/window-enlarged.png" -crop 100x100+520+744 +repage -filter point -resize 800% \
-  "$top/docs/plot-detail.png"
-echo "wrote docs/window.png, docs/window-enlarged.png and docs/plot-detail.png"
+convert "$work/window-enlarged.png" -crop 100x100+520+744 +repage -filter point -resize 800% \
+  "$work/plot-detail.png"
+for picture in window.png window-enlarged.png plot-detail.png; do keep_or_replace "$picture"; done

@@ -1,10 +1,15 @@
 #include <clocale>
 #include <csignal>
+#include <cstring>
 #include <filesystem>
+#include <fstream>
+#include <functional>
 #include <gtest/gtest.h>
 #include <limits>
 #include <string>
+#include <utility>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include "output/result_file.h"
@@ -15,7 +20,6 @@
 #include "temporary_directory.h"
 
 namespace {
-
 
 // Each test works in a fresh, empty directory of its own.
 class ResultFileTest : public ::testing::Test {
@@ -94,56 +98,101 @@ TEST_F(ResultFileTest, UsesADecimalPointUnderACommaLocale)
                              "2500.0000000000" + Gap + "0.1000000000\n");
 }
 
-TEST_F(ResultFileTest, AFileThatCannotBeOpenedRaisesNamingFileAndReason)
+// Both kinds of failure name the file and give the system's reason in
+// English, also when the process's messages are German.
+TEST_F(ResultFileTest, FailuresGiveTheReasonInEnglishUnderAGermanLocale)
 {
-    std::filesystem::create_directory("result.txt");
-    try {
-        ResultFile file;
-        FAIL() << "opened a directory for appending";
-    } catch (const Exception& e) {
-        EXPECT_EQ(e.Message, "Cannot append to result.txt: Is a directory");
+    const std::string previous = std::setlocale(LC_ALL, nullptr);
+    ASSERT_NE(std::setlocale(LC_ALL, "de_DE.UTF-8"), nullptr) << "the de_DE.UTF-8 locale must be installed";
+    ASSERT_STREQ(std::strerror(EISDIR), "Ist ein Verzeichnis") << "glibc's German messages (libc-l10n) are missing";
+
+    struct Case {
+        const char* name;
+        std::function<void()> makeFault;
+        const char* message;
+    } cases[] = {
+        {"a directory", [] { std::filesystem::create_directory("result.txt"); },
+         "Cannot append to result.txt: Is a directory"},
+        // The open returns at once instead of waiting for a reader.
+        {"a FIFO without reader", [] { ASSERT_EQ(mkfifo("result.txt", 0600), 0); },
+         "Cannot append to result.txt: No such device or address"},
+        {"a full device", [] { std::filesystem::create_symlink("/dev/full", "result.txt"); },
+         "Cannot write to result.txt: No space left on device"},
+    };
+    // An open that waits for a FIFO's reader would wait for ever: the alarm
+    // ends the test instead.
+    alarm(20);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::filesystem::remove_all("result.txt");
+        c.makeFault();
+        try {
+            ResultFile file;
+            file.WriteHeader();
+            ADD_FAILURE() << "no error";
+        } catch (const Exception& e) {
+            EXPECT_EQ(e.Message, c.message);
+        }
     }
+    alarm(0);
+    std::setlocale(LC_ALL, previous.c_str());
 }
 
-TEST_F(ResultFileTest, AFailingWriteRaises)
+// The file-size limit ends a write at a line's end or inside a row (a short
+// write, then EFBIG). Either way the file keeps its whole lines only, and
+// the next run's block starts on a line of its own.
+TEST_F(ResultFileTest, AFailedWriteLeavesTheWholeLinesBeforeIt)
 {
-    std::filesystem::create_symlink("/dev/full", "result.txt");
-    ResultFile file;
-    try {
-        file.WriteHeader();
-        FAIL() << "a write to a full device reported success";
-    } catch (const Exception& e) {
-        EXPECT_EQ(e.Message, "Cannot write to result.txt: No space left on device");
-    }
-}
-
-TEST_F(ResultFileTest, LinesWrittenBeforeAFailureStayInTheFile)
-{
-    ResultFile file;
-    file.WriteHeader();
-    file.WriteRow(1, 2, 3, 4, 5);
-    const std::string written = Content();
-
-    // From here on the file may not grow: the next write fails with EFBIG.
+    const std::string kept = ResultHeader + "1.0000000000" + Gap + "2.0000000000" + Gap + "3.0000000000" + Gap +
+                             "4.0000000000" + Gap + "5.0000000000\n";
     rlimit previous{};
     ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &previous), 0);
     const auto previousHandler = std::signal(SIGXFSZ, SIG_IGN);
-    rlimit limit = previous;
-    limit.rlim_cur = written.size();
-    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &limit), 0);
-    bool raised = false;
-    try {
-        file.WriteRow(6, 7, 8, 9, 10);
-    } catch (const Exception& e) {
-        raised = true;
-        EXPECT_EQ(e.Message, "Cannot write to result.txt: File too large");
-    }
-    setrlimit(RLIMIT_FSIZE, &previous);
-    std::signal(SIGXFSZ, previousHandler);
+    for (const std::size_t room : {0, 1, 50, 112}) {
+        SCOPED_TRACE(room);
+        std::filesystem::remove("result.txt");
+        ResultFile file;
+        file.WriteHeader();
+        file.WriteRow(1, 2, 3, 4, 5);
 
-    EXPECT_TRUE(raised);
-    EXPECT_EQ(Content(), ResultHeader + "1.0000000000" + Gap + "2.0000000000" + Gap + "3.0000000000" + Gap +
-                             "4.0000000000" + Gap + "5.0000000000\n");
+        rlimit limit = previous;
+        limit.rlim_cur = kept.size() + room;
+        ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &limit), 0);
+        try {
+            file.WriteRow(6, 7, 8, 9, 10);
+            ADD_FAILURE() << "a write past the file-size limit reported success";
+        } catch (const Exception& e) {
+            EXPECT_EQ(e.Message, "Cannot write to result.txt: File too large");
+        }
+        setrlimit(RLIMIT_FSIZE, &previous);
+        EXPECT_EQ(Content(), kept);
+
+        ResultFile next;
+        next.WriteHeader();
+        EXPECT_EQ(Content(), kept + ResultHeader);
+    }
+    std::signal(SIGXFSZ, previousHandler);
+}
+
+// A file that some other writer left ending inside a line keeps its bytes;
+// the new block begins after a line end of its own.
+TEST_F(ResultFileTest, ABlockStartsOnALineOfItsOwn)
+{
+    const std::pair<std::string, std::string> cases[] = {
+        {"", ResultHeader},
+        {"povorot\n", "povorot\n" + ResultHeader},
+        {"0.5000000000             0.25", "0.5000000000             0.25\n" + ResultHeader},
+        {"\n\n", "\n\n" + ResultHeader},
+    };
+    for (const auto& [before, after] : cases) {
+        SCOPED_TRACE(before);
+        std::ofstream(dir_.Path() / "result.txt", std::ios::binary | std::ios::trunc) << before;
+        {
+            ResultFile file;
+            file.WriteHeader();
+        }
+        EXPECT_EQ(Content(), after);
+    }
 }
 
 }  // namespace

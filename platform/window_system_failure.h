@@ -1,0 +1,12 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+// What to tell the user, in one line, when the window system cannot be
+// brought up: Qt's own messages (the platform plugin's complaints, then its
+// advice to reinstall) are read and turned into the reason that applies.
+// display is the DISPLAY variable's value, null when it is not set;
+// waylandDisplay likewise WAYLAND_DISPLAY.
+std::string WindowSystemFailure(const std::vector<std::string>& qtMessages, const char* display,
+                                const char* waylandDisplay);
