@@ -13,12 +13,19 @@ as_root() {
   fi
 }
 
-# Prints those of the given packages that are not installed.
+# Prints those of the given packages that are not installed. A name without
+# an architecture (PACKAGE:arm64) means the host's package or one for all
+# architectures: with a foreign architecture added, it may match two.
 missing_packages() {
-  local package status
+  local package name wanted host
+  host=$(dpkg --print-architecture)
   for package in "$@"; do
-    status=$(dpkg-query -W -f='${Status}' "$package" 2>/dev/null || true)
-    [ "$status" = "install ok installed" ] || printf '%s\n' "$package"
+    case $package in
+      *:*) name=${package%%:*} wanted="install ok installed ${package##*:}" ;;
+      *) name=$package wanted="install ok installed ($host|all)" ;;
+    esac
+    dpkg-query -W -f='${Status} ${Architecture}\n' "$name" 2>/dev/null | grep -Eqx "$wanted" ||
+      printf '%s\n' "$package"
   done
 }
 
