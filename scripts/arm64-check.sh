@@ -32,13 +32,8 @@ elapsed() { echo "arm64 check: $1 ($((SECONDS - step_start)) s)"; step_start=$SE
 step_start=$SECONDS
 
 install_packages() {
-  # With a foreign architecture added, a plain name of a package that has an
-  # arm64 twin matches both, so the host's are named with their architecture.
-  local host
-  host=$(dpkg --print-architecture)
-  ensure_packages g++ cmake make "qt6-base-dev:$host" "libgtest-dev:$host" "libx11-dev:$host" \
-    fonts-dejavu-core locales xvfb xdotool g++-aarch64-linux-gnu qemu-user &&
-    ensure_locale de_DE || return 1
+  "$top/scripts/install-dependencies.sh" test &&
+    ensure_packages g++-aarch64-linux-gnu qemu-user || return 1
   if ! dpkg --print-foreign-architectures | grep -qx arm64; then
     echo "Adding the arm64 architecture to dpkg"
     as_root dpkg --add-architecture arm64 || return 1
@@ -164,9 +159,6 @@ echo "arm64 check: installing what is missing"
 required install_packages
 elapsed "packages ready"
 
-mkdir -p "$build"
-# Build output is nobody's source: keep it out of git without touching .gitignore.
-echo '*' >"$build/.gitignore"
 rm -rf "$work" && mkdir -p "$work/differences"
 
 echo "arm64 check: cross-building into build-arm64/"

@@ -10,8 +10,6 @@ log="$build/build.log"
 "$top/scripts/install-dependencies.sh" test && ensure_packages clang || exit 1
 
 mkdir -p "$build"
-# Build output is nobody's source: keep it out of git without touching .gitignore.
-echo '*' >"$build/.gitignore"
 : >"$log"
 run_logged "$log" cmake -S "$top" -B "$build" -DCMAKE_CXX_COMPILER=clang++ \
   -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBUILD_TESTING=ON &&
