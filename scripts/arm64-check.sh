@@ -12,6 +12,7 @@ top="$(cd "$(dirname "$0")/.." && pwd)"
 source "$top/scripts/lib/packages.sh"
 
 triangles=${1:-5000}
+[[ $triangles =~ ^[1-9][0-9]*$ ]] || { echo "usage: $0 [TRIANGLES]" >&2; exit 2; }
 build="$top/build-arm64"          # the cross build; ctest runs there
 native="$build/x86-64"            # the x86-64 build of the block tools
 work="$build/check"               # triangles, blocks and logs of this check
@@ -19,15 +20,21 @@ jobs=$(nproc)
 
 passed=0
 failed=0
+exec 3>&1  # the summary goes here even from a step whose output is redirected
 finish() {
-  echo "arm64 check: ${SECONDS} s in all"
-  echo "$passed passed, $failed failed"
+  echo "arm64 check: ${SECONDS} s in all" >&3
+  echo "$passed passed, $failed failed" >&3
   [ "$failed" -eq 0 ]
   exit
 }
 fail() { echo "arm64 check: FAILED: $*" >&2; failed=$((failed + 1)); }
-# A step that the later ones need: when it fails, the check ends here.
-required() { "$@" || { fail "$1"; finish; }; }
+# required WHAT COMMAND...: a step that the later ones need; when it fails,
+# the check ends here.
+required() {
+  local what=$1
+  shift
+  "$@" || { fail "$what"; finish; }
+}
 elapsed() { echo "arm64 check: $1 ($((SECONDS - step_start)) s)"; step_start=$SECONDS; }
 step_start=$SECONDS
 
@@ -145,6 +152,10 @@ compare_blocks() {
     }' "$work/blocks-x86-64.txt" "$work/blocks-arm64.txt")
   passed=$((passed + ${result% *}))
   echo "arm64 check: blocks equal to x86-64: ${result% *} of $triangles triangles"
+  # Blocks are compared line by line; this catches what lies between them.
+  if [ "${result#* }" -eq 0 ] && ! cmp -s "$work/blocks-x86-64.txt" "$work/blocks-arm64.txt"; then
+    fail "the two files of blocks differ outside the blocks"
+  fi
   if [ "${result#* }" -gt 0 ]; then
     failed=$((failed + ${result#* }))
     for first in $(ls "$work/differences" | sed 's/\..*//' | sort -nu); do
@@ -156,31 +167,31 @@ compare_blocks() {
 }
 
 echo "arm64 check: installing what is missing"
-required install_packages
+required "installing the packages" install_packages
 elapsed "packages ready"
 
 rm -rf "$work" && mkdir -p "$work/differences"
 
 echo "arm64 check: cross-building into build-arm64/"
-required cross_build
+required "the arm64 build (log: $work/build-arm64.log)" cross_build
 elapsed "arm64 build done"
 if no_warnings; then passed=$((passed + 1)); else fail "warnings in the arm64 build"; fi
 
 echo "arm64 check: building the block tools for x86-64"
-required native_tools
+required "the x86-64 build of the block tools (log: $work/build-x86-64.log)" native_tools
 elapsed "x86-64 tools built"
 
 echo "arm64 check: running the tests under qemu"
 arm64_tests
 elapsed "tests run"
 
-required "$native/tests/blocks/make_triangles" "$triangles" >"$work/triangles.txt"
+required "making the triangles" "$native/tests/blocks/make_triangles" "$triangles" >"$work/triangles.txt"
 if real_click; then passed=$((passed + 1)); else fail "the real program's click under qemu in Xvfb"; fi
 elapsed "real program clicked"
 
 echo "arm64 check: writing the blocks of $triangles triangles on both builds"
-required "$native/tests/blocks/write_blocks" "$work/blocks-x86-64.txt" <"$work/triangles.txt"
-required qemu-aarch64 "$build/tests/blocks/write_blocks" "$work/blocks-arm64.txt" <"$work/triangles.txt"
+required "the x86-64 blocks" "$native/tests/blocks/write_blocks" "$work/blocks-x86-64.txt" <"$work/triangles.txt"
+required "the arm64 blocks" qemu-aarch64 "$build/tests/blocks/write_blocks" "$work/blocks-arm64.txt" <"$work/triangles.txt"
 compare_blocks
 elapsed "blocks compared"
 finish
