@@ -13,12 +13,20 @@ as_root() {
   fi
 }
 
-# Prints those of the given packages that are not installed.
+# Prints those of the given packages that are not installed. A plain name
+# means the machine's own architecture (or an architecture-independent
+# package), even where a foreign architecture's twin is installed too.
 missing_packages() {
-  local package status
+  local package native
+  native=$(dpkg --print-architecture)
   for package in "$@"; do
-    status=$(dpkg-query -W -f='${Status}' "$package" 2>/dev/null || true)
-    [ "$status" = "install ok installed" ] || printf '%s\n' "$package"
+    if [[ $package == *:* ]]; then
+      dpkg-query -W -f='${Status}\n' "$package" 2>/dev/null | grep -qx 'install ok installed' && continue
+    else
+      dpkg-query -W -f='${Status}|${Architecture}\n' "$package" 2>/dev/null |
+        grep -qxE "install ok installed\|(all|$native)" && continue
+    fi
+    printf '%s\n' "$package"
   done
 }
 
