@@ -1,0 +1,32 @@
+#!/usr/bin/env bash
+# Makes the Debian package of trisecant from a Release build in build-package/,
+# checks it with lintian, and prints the path of the .deb as its last line.
+# Install it with: sudo apt install ./build-package/trisecant_<version>_amd64.deb
+set -euo pipefail
+top="$(cd "$(dirname "$0")/.." && pwd)"
+cd "$top"
+source scripts/lib/packages.sh
+scripts/install-dependencies.sh run
+# dpkg-shlibdeps (dpkg-dev) finds the libraries' packages; lintian checks the result.
+ensure_packages dpkg-dev file lintian
+
+# Debian's hardening flags for the build, as its own packages get them.
+eval "$(DEB_BUILD_MAINT_OPTIONS=hardening=+all dpkg-buildflags --export=sh)"
+export CXXFLAGS="$CPPFLAGS $CXXFLAGS"
+
+log=build-package.log
+if ! { cmake -S . -B build-package -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF -DCMAKE_INSTALL_PREFIX=/usr &&
+       cmake --build build-package --parallel "$(nproc)" &&
+       (cd build-package && cpack); } >"$log" 2>&1; then
+  tail -n 40 "$log" >&2
+  echo "package.sh: failed; the whole log is in $log" >&2
+  exit 1
+fi
+rm -f "$log"
+
+version=$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' build-package/CMakeCache.txt)
+deb="build-package/trisecant_${version}_$(dpkg --print-architecture).deb"
+[ -f "$deb" ] || { echo "package.sh: $deb was not made" >&2; exit 1; }
+# Errors and warnings fail the script; the overridden ones are explained in data/debian/lintian-overrides.
+lintian --fail-on error,warning --info "$deb" >&2
+echo "$top/$deb"
