@@ -10,19 +10,21 @@ scripts/install-dependencies.sh run
 # dpkg-shlibdeps (dpkg-dev) finds the libraries' packages; lintian checks the result.
 ensure_packages dpkg-dev file lintian
 
-# Debian's hardening flags for the build, as its own packages get them.
+# Debian's flags for the build, hardening included, as its own packages get
+# them. They also set the optimisation (-O2): Release's own -O3 is left out,
+# as g++ 12 gives false warnings in libstdc++'s string code at -O3.
 eval "$(DEB_BUILD_MAINT_OPTIONS=hardening=+all dpkg-buildflags --export=sh)"
 export CXXFLAGS="$CPPFLAGS $CXXFLAGS"
 
-log=build-package.log
-if ! { cmake -S . -B build-package -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF -DCMAKE_INSTALL_PREFIX=/usr &&
+mkdir -p build-package
+log=build-package/package.log
+if ! { cmake -S . -B build-package -DCMAKE_BUILD_TYPE=Release -DCMAKE_CXX_FLAGS_RELEASE=-DNDEBUG -DBUILD_TESTING=OFF -DCMAKE_INSTALL_PREFIX=/usr &&
        cmake --build build-package --parallel "$(nproc)" &&
        (cd build-package && cpack); } >"$log" 2>&1; then
   tail -n 40 "$log" >&2
   echo "package.sh: failed; the whole log is in $log" >&2
   exit 1
 fi
-rm -f "$log"
 
 version=$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' build-package/CMakeCache.txt)
 deb="build-package/trisecant_${version}_$(dpkg --print-architecture).deb"

@@ -3,6 +3,7 @@
 #include <QImage>
 #include <cstdio>
 #include <fstream>
+#include <iterator>
 #include <stdexcept>
 
 namespace {
