@@ -7,7 +7,8 @@ top="$(cd "$(dirname "$0")/.." && pwd)"
 cd "$top"
 source scripts/lib/packages.sh
 scripts/install-dependencies.sh run
-# dpkg-shlibdeps (dpkg-dev) finds the libraries' packages; lintian checks the result.
+# CPack finds the binaries with file and their libraries' packages with
+# dpkg-shlibdeps (dpkg-dev); lintian checks the result.
 ensure_packages dpkg-dev file lintian
 
 # Debian's flags for the build, hardening included, as its own packages get
@@ -18,7 +19,8 @@ export CXXFLAGS="$CPPFLAGS $CXXFLAGS"
 
 mkdir -p build-package
 log=build-package/package.log
-if ! { cmake -S . -B build-package -DCMAKE_BUILD_TYPE=Release -DCMAKE_CXX_FLAGS_RELEASE=-DNDEBUG -DBUILD_TESTING=OFF -DCMAKE_INSTALL_PREFIX=/usr &&
+configure=(-DCMAKE_BUILD_TYPE=Release -DCMAKE_CXX_FLAGS_RELEASE=-DNDEBUG -DBUILD_TESTING=OFF -DCMAKE_INSTALL_PREFIX=/usr)
+if ! { cmake -S . -B build-package "${configure[@]}" &&
        cmake --build build-package --parallel "$(nproc)" &&
        (cd build-package && cpack); } >"$log" 2>&1; then
   tail -n 40 "$log" >&2
@@ -29,6 +31,6 @@ fi
 version=$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' build-package/CMakeCache.txt)
 deb="build-package/trisecant_${version}_$(dpkg --print-architecture).deb"
 [ -f "$deb" ] || { echo "package.sh: $deb was not made" >&2; exit 1; }
-# Errors and warnings fail the script; the overridden ones are explained in data/debian/lintian-overrides.
+# Any error or warning of lintian fails the script.
 lintian --fail-on error,warning --info "$deb" >&2
 echo "$top/$deb"
