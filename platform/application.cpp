@@ -67,6 +67,10 @@ void TApplication::Initialize()
     if (!QApplication::instance()) {
         qtMessageHandler = qInstallMessageHandler(StartupMessage);
         qtApplication_ = std::make_unique<QApplication>(qtArgc, qtArgv);
+#ifdef TRISECANT_APP_ID
+        // Wayland compositors find the desktop entry, and its icon, by this name.
+        QGuiApplication::setDesktopFileName(TRISECANT_APP_ID);
+#endif
         qInstallMessageHandler(qtMessageHandler);
         PassOnHeldMessages();
     }

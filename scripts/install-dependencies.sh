@@ -16,6 +16,7 @@ test_packages=(
   libgtest-dev              # GoogleTest
   locales                   # a comma locale for the tests
   xvfb xdotool libx11-dev   # the test of the real window
+  desktop-file-utils appstream man-db  # the checks of the installed files
 )
 
 case "${1:-run}" in

@@ -13,19 +13,20 @@ as_root() {
   fi
 }
 
-# Prints those of the given packages that are not installed. A name without
-# an architecture (PACKAGE:arm64) means the host's package or one for all
-# architectures: with a foreign architecture added, it may match two.
+# Prints those of the given packages that are not installed. A plain name
+# means the machine's own architecture (or an architecture-independent
+# package), even where a foreign architecture's twin is installed too.
 missing_packages() {
-  local package name wanted host
-  host=$(dpkg --print-architecture)
+  local package native
+  native=$(dpkg --print-architecture)
   for package in "$@"; do
-    case $package in
-      *:*) name=${package%%:*} wanted="install ok installed ${package##*:}" ;;
-      *) name=$package wanted="install ok installed ($host|all)" ;;
-    esac
-    dpkg-query -W -f='${Status} ${Architecture}\n' "$name" 2>/dev/null | grep -Eqx "$wanted" ||
-      printf '%s\n' "$package"
+    if [[ $package == *:* ]]; then
+      dpkg-query -W -f='${Status}\n' "$package" 2>/dev/null | grep -qx 'install ok installed' && continue
+    else
+      dpkg-query -W -f='${Status}|${Architecture}\n' "$package" 2>/dev/null |
+        grep -qxE "install ok installed\|(all|$native)" && continue
+    fi
+    printf '%s\n' "$package"
   done
 }
 

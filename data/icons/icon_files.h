@@ -1,0 +1,13 @@
+#pragma once
+
+#include <string>
+
+#include "icon_raster.h"
+
+// Each returns false when the file cannot be written.
+bool WritePng(const IconPicture& picture, const std::string& path);
+// The picture as an XPM image whose text is also a C++ array named `name`.
+// Every pixel must be a palette colour.
+bool WriteXpm(const IconPicture& picture, const std::string& name, const std::string& path);
+// The design as a scalable picture, drawn with the given rules in frame units.
+bool WriteSvg(const SizeRules& rules, const std::string& path);

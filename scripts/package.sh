@@ -1,0 +1,36 @@
+#!/usr/bin/env bash
+# Makes the Debian package of trisecant from a Release build in build-package/,
+# checks it with lintian, and prints the path of the .deb as its last line.
+# Install it with: sudo apt install ./build-package/trisecant_<version>_amd64.deb
+set -euo pipefail
+top="$(cd "$(dirname "$0")/.." && pwd)"
+cd "$top"
+source scripts/lib/packages.sh
+scripts/install-dependencies.sh run
+# CPack finds the binaries with file and their libraries' packages with
+# dpkg-shlibdeps (dpkg-dev); lintian checks the result.
+ensure_packages dpkg-dev file lintian
+
+# Debian's flags for the build, hardening included, as its own packages get
+# them. They also set the optimisation (-O2): Release's own -O3 is left out,
+# as g++ 12 gives false warnings in libstdc++'s string code at -O3.
+eval "$(DEB_BUILD_MAINT_OPTIONS=hardening=+all dpkg-buildflags --export=sh)"
+export CXXFLAGS="$CPPFLAGS $CXXFLAGS"
+
+mkdir -p build-package
+log=build-package/package.log
+configure=(-DCMAKE_BUILD_TYPE=Release -DCMAKE_CXX_FLAGS_RELEASE=-DNDEBUG -DBUILD_TESTING=OFF -DCMAKE_INSTALL_PREFIX=/usr)
+if ! { cmake -S . -B build-package "${configure[@]}" &&
+       cmake --build build-package --parallel "$(nproc)" &&
+       (cd build-package && cpack); } >"$log" 2>&1; then
+  tail -n 40 "$log" >&2
+  echo "package.sh: failed; the whole log is in $log" >&2
+  exit 1
+fi
+
+version=$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' build-package/CMakeCache.txt)
+deb="build-package/trisecant_${version}_$(dpkg --print-architecture).deb"
+[ -f "$deb" ] || { echo "package.sh: $deb was not made" >&2; exit 1; }
+# Any error or warning of lintian fails the script.
+lintian --fail-on error,warning --info "$deb" >&2
+echo "$top/$deb"
