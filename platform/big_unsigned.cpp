@@ -1,6 +1,6 @@
 #include "big_unsigned.h"
 
-#include <algorithm>
+#include <bit>
 
 BigUnsigned::BigUnsigned(std::uint64_t value)
 {
@@ -46,25 +46,72 @@ void BigUnsigned::ShiftLeft(std::uint64_t bits)
     limbs_.insert(limbs_.begin(), wholeLimbs, 0);
 }
 
-void BigUnsigned::ShiftRightOne()
+std::uint64_t BigUnsigned::DivideWithSmallQuotient(const BigUnsigned& divisor)
 {
-    for (std::size_t i = 0; i < limbs_.size(); ++i) {
-        const std::uint32_t high = i + 1 < limbs_.size() ? limbs_[i + 1] << 31 : 0;
-        limbs_[i] = (limbs_[i] >> 1) | high;
+    if (Compare(*this, divisor) < 0) return 0;
+    constexpr std::uint64_t base = std::uint64_t{1} << 32;
+    const std::size_t n = divisor.limbs_.size();
+    std::uint64_t quotient = 0;  // its upper digits are zero: shifting them out loses nothing
+    if (n == 1) {
+        const std::uint64_t d = divisor.limbs_[0];
+        std::uint64_t remainder = 0;
+        for (std::size_t i = limbs_.size(); i-- > 0;) {
+            const std::uint64_t current = (remainder << 32) | limbs_[i];
+            quotient = (quotient << 32) | (current / d);
+            remainder = current % d;
+        }
+        *this = BigUnsigned(remainder);
+        return quotient;
     }
-    Trim();
-}
 
-void BigUnsigned::Subtract(const BigUnsigned& smaller)
-{
-    std::uint32_t borrow = 0;
-    for (std::size_t i = 0; i < limbs_.size(); ++i) {
-        const std::uint64_t subtrahend = std::uint64_t{i < smaller.limbs_.size() ? smaller.limbs_[i] : 0} + borrow;
-        borrow = limbs_[i] < subtrahend ? 1 : 0;
-        limbs_[i] = static_cast<std::uint32_t>(limbs_[i] - subtrahend);
-        if (borrow == 0 && i + 1 >= smaller.limbs_.size()) break;
+    // Knuth's algorithm D in base 2^32, on copies shifted so that the
+    // divisor's top limb has its top bit set.
+    const std::size_t m = limbs_.size();
+    const unsigned shift = static_cast<unsigned>(std::countl_zero(divisor.limbs_.back()));
+    BigUnsigned v = divisor, u = *this;
+    v.ShiftLeft(shift);
+    u.ShiftLeft(shift);
+    std::vector<std::uint32_t>& un = u.limbs_;
+    const std::vector<std::uint32_t>& vn = v.limbs_;
+    un.resize(m + 1, 0);
+    for (std::size_t j = m - n + 1; j-- > 0;) {
+        const std::uint64_t top = (std::uint64_t{un[j + n]} << 32) | un[j + n - 1];
+        std::uint64_t qhat = top / vn[n - 1], rhat = top % vn[n - 1];
+        while (qhat >= base || qhat * vn[n - 2] > ((rhat << 32) | un[j + n - 2])) {
+            --qhat;
+            rhat += vn[n - 1];
+            if (rhat >= base) break;
+        }
+        // un[j .. j+n] -= qhat * vn
+        std::int64_t borrow = 0;
+        for (std::size_t i = 0; i < n; ++i) {
+            const std::uint64_t product = qhat * vn[i];
+            const std::int64_t t = std::int64_t{un[i + j]} - borrow - static_cast<std::int64_t>(product & 0xFFFFFFFF);
+            un[i + j] = static_cast<std::uint32_t>(t);
+            borrow = static_cast<std::int64_t>(product >> 32) - (t >> 32);
+        }
+        const std::int64_t t = std::int64_t{un[j + n]} - borrow;
+        un[j + n] = static_cast<std::uint32_t>(t);
+        if (t < 0) {
+            // qhat was one too large: add the divisor back.
+            --qhat;
+            std::uint64_t carry = 0;
+            for (std::size_t i = 0; i < n; ++i) {
+                const std::uint64_t sum = std::uint64_t{un[i + j]} + vn[i] + carry;
+                un[i + j] = static_cast<std::uint32_t>(sum);
+                carry = sum >> 32;
+            }
+            un[j + n] = static_cast<std::uint32_t>(un[j + n] + carry);
+        }
+        quotient = (quotient << 32) | qhat;
     }
+
+    // The remainder is in the low n limbs, still shifted.
+    limbs_.assign(n, 0);
+    for (std::size_t i = 0; i < n; ++i)
+        limbs_[i] = shift == 0 ? un[i] : (un[i] >> shift) | (un[i + 1] << (32 - shift));
     Trim();
+    return quotient;
 }
 
 std::uint64_t BigUnsigned::BitLength() const

@@ -16,9 +16,9 @@ public:
     void MultiplyAdd(std::uint32_t factor, std::uint32_t addend = 0);
     void MultiplyByPowerOfFive(std::uint64_t exponent);
     void ShiftLeft(std::uint64_t bits);
-    void ShiftRightOne();
-    // *this -= smaller; smaller must not exceed *this.
-    void Subtract(const BigUnsigned& smaller);
+    // Divides *this by a nonzero divisor, leaving the remainder in *this and
+    // returning the quotient, which must be below 2^64.
+    std::uint64_t DivideWithSmallQuotient(const BigUnsigned& divisor);
 
     bool IsZero() const { return limbs_.empty(); }
     // Number of bits up to the highest set one; 0 for zero.

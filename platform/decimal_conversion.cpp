@@ -32,23 +32,6 @@ ExtendedBits Make(bool negative, std::uint16_t biasedExponent, std::uint64_t sig
     return {static_cast<std::uint16_t>((negative ? 0x8000 : 0) | biasedExponent), significand};
 }
 
-// numerator / denominator, where the quotient is known to be below 2^64; the
-// remainder is left in numerator. Plain binary long division: the quotient
-// has only 64 bits, so this is cheap even for numbers of thousands of bits.
-std::uint64_t DivideToUint64(BigUnsigned& numerator, BigUnsigned denominator)
-{
-    denominator.ShiftLeft(63);
-    std::uint64_t quotient = 0;
-    for (int bit = 63; bit >= 0; --bit) {
-        if (Compare(numerator, denominator) >= 0) {
-            numerator.Subtract(denominator);
-            quotient |= std::uint64_t{1} << bit;
-        }
-        denominator.ShiftRightOne();
-    }
-    return quotient;
-}
-
 // How remainder / denominator (a fraction below 1) compares with one half.
 int CompareFractionWithHalf(const BigUnsigned& remainder, const BigUnsigned& denominator)
 {
@@ -88,13 +71,6 @@ constexpr std::uint64_t PowerOfTen(int n)
     std::uint64_t p = 1;
     for (; n > 0; --n) p *= 10;
     return p;
-}
-
-int BitLength(std::uint64_t x)
-{
-    int bits = 0;
-    for (; x != 0; x >>= 1) ++bits;
-    return bits;
 }
 
 }  // namespace
@@ -157,7 +133,7 @@ ExtendedBits DecimalToExtended(const DecimalNumber& number)
         ++binaryExponent;
     }
 
-    const std::uint64_t quotient = DivideToUint64(numerator, denominator);
+    const std::uint64_t quotient = numerator.DivideWithSmallQuotient(denominator);
     const std::int64_t drop = std::max<std::int64_t>(0, lowestBitExponent - binaryExponent);
     const Kept kept = RoundDroppingBits(quotient, drop, CompareFractionWithHalf(numerator, denominator),
                                         numerator.IsZero());
@@ -186,9 +162,9 @@ RoundedDecimal ExtendedToDecimal(ExtendedBits value, int significantDigits)
     const std::uint64_t lowestDigits = PowerOfTen(significantDigits - 1);
     const std::uint64_t tooManyDigits = PowerOfTen(significantDigits);
 
-    // floor(log10(value)) is this estimate or one more; the loop settles it.
-    int exponent = static_cast<int>(
-        std::floor((BitLength(significand) - 1 + binaryExponent) * 0.30102999566398119521));
+    // floor(log10(value)), nearly always; the loop settles the rare miss by one.
+    int exponent = static_cast<int>(std::floor(std::log10(static_cast<double>(significand)) +
+                                               binaryExponent * 0.30102999566398119521));
     for (;;) {
         // value * 10^power = numerator / denominator, to be rounded to an integer.
         const int power = significantDigits - 1 - exponent;
@@ -203,7 +179,7 @@ RoundedDecimal ExtendedToDecimal(ExtendedBits value, int significantDigits)
         else
             denominator.ShiftLeft(static_cast<std::uint64_t>(-twos));
 
-        std::uint64_t digits = DivideToUint64(numerator, denominator);
+        std::uint64_t digits = numerator.DivideWithSmallQuotient(denominator);
         if (digits < lowestDigits) {
             --exponent;
             continue;
