@@ -1,140 +1,167 @@
 #include "number_text.h"
 
-#include <cfloat>
-#include <charconv>
+#include <algorithm>
 #include <cmath>
-#include <cstdlib>
-#include <QLocale>
-#include <QString>
+#include <cstdint>
+#include <cstring>
+#include <langinfo.h>
+#include <locale.h>
+#include <optional>
+#include <string_view>
 
+#include "decimal_conversion.h"
 #include "exception.h"
 
 namespace {
 
-std::string EnvironmentLocaleName()
+// The one place that knows how ExtendedReal keeps its bits: today the x87
+// format of x86-64, whose first 8 bytes are the significand and the next 2
+// the sign and exponent.
+ExtendedReal ToExtendedReal(ExtendedBits bits)
 {
-    for (const char* variable : {"LC_ALL", "LC_NUMERIC", "LANG"}) {
-        const char* value = std::getenv(variable);
-        if (value && *value)
-            return value;
-    }
-    return "C";
+    ExtendedReal value{};
+    std::memcpy(&value, &bits.significand, sizeof bits.significand);
+    std::memcpy(reinterpret_cast<unsigned char*>(&value) + sizeof bits.significand, &bits.signAndExponent,
+                sizeof bits.signAndExponent);
+    return value;
+}
+
+ExtendedBits BitsOf(ExtendedReal value)
+{
+    ExtendedBits bits;
+    std::memcpy(&bits.significand, &value, sizeof bits.significand);
+    std::memcpy(&bits.signAndExponent, reinterpret_cast<const unsigned char*>(&value) + sizeof bits.significand,
+                sizeof bits.signAndExponent);
+    return bits;
 }
 
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 bool IsBlank(char c) { return c == ' ' || c == '\t'; }
 
-[[noreturn]] void RejectText(const std::string& text)
+bool IsBlankText(std::string_view text)
 {
-    throw Exception("'" + text + "' is not a valid floating point value");
+    for (char c : text)
+        if (!IsBlank(c)) return false;
+    return true;
 }
 
-// Checks the locale's syntax and rewrites the number with a decimal point;
-// empty when the text is not a number.
-std::string ToPointNotation(const std::string& text, const std::string& separator)
+// Exponents beyond this give the same zero or infinity as the limit itself
+// for any text that fits in memory; capping them keeps the sums below exact.
+constexpr std::int64_t exponentCap = 100'000'000'000'000'000;
+
+// Checks the locale's syntax; the parts point into the text.
+std::optional<DecimalNumber> ParseNumber(std::string_view text, std::string_view separator)
 {
-    size_t i = 0, end = text.size();
+    std::size_t i = 0, end = text.size();
     while (i < end && IsBlank(text[i])) ++i;
     while (end > i && IsBlank(text[end - 1])) --end;
 
-    std::string number;
-    if (i < end && (text[i] == '+' || text[i] == '-'))
-        number += text[i++];
-    size_t digits = 0;
-    for (; i < end && IsDigit(text[i]); ++i, ++digits) number += text[i];
-    if (!separator.empty() && text.compare(i, separator.size(), separator) == 0) {
-        number += '.';
-        for (i += separator.size(); i < end && IsDigit(text[i]); ++i, ++digits) number += text[i];
+    const auto digitsFrom = [&](std::size_t start) {
+        while (i < end && IsDigit(text[i])) ++i;
+        return text.substr(start, i - start);
+    };
+    DecimalNumber number;
+    if (i < end && (text[i] == '+' || text[i] == '-')) number.negative = text[i++] == '-';
+    number.integerDigits = digitsFrom(i);
+    if (!separator.empty() && text.substr(i, end - i).starts_with(separator)) {
+        i += separator.size();
+        number.fractionDigits = digitsFrom(i);
     }
-    if (digits == 0)
-        return {};
+    if (number.integerDigits.empty() && number.fractionDigits.empty()) return std::nullopt;
+
     if (i < end && (text[i] == 'e' || text[i] == 'E')) {
-        number += text[i++];
-        if (i < end && (text[i] == '+' || text[i] == '-'))
-            number += text[i++];
-        size_t exponentDigits = 0;
-        for (; i < end && IsDigit(text[i]); ++i, ++exponentDigits) number += text[i];
-        if (exponentDigits == 0)
-            return {};
+        ++i;
+        bool negativeExponent = false;
+        if (i < end && (text[i] == '+' || text[i] == '-')) negativeExponent = text[i++] == '-';
+        const std::string_view digits = digitsFrom(i);
+        if (digits.empty()) return std::nullopt;
+        std::int64_t exponent = 0;
+        for (char c : digits) exponent = std::min(exponent * 10 + (c - '0'), exponentCap);
+        number.exponent = negativeExponent ? -exponent : exponent;
     }
-    return i == end ? number : std::string{};
+    if (i != end) return std::nullopt;
+    return number;
 }
 
-bool HasNonzeroDigit(const std::string& number)
+bool HasNonzeroDigit(const DecimalNumber& number)
 {
-    for (char c : number) {
-        if (c == 'e' || c == 'E') break;
-        if (c >= '1' && c <= '9') return true;
-    }
+    for (std::string_view digits : {number.integerDigits, number.fractionDigits})
+        if (digits.find_first_not_of('0') != std::string_view::npos) return true;
     return false;
+}
+
+std::string Example(const std::string& separator) { return "0" + separator + "5"; }
+
+std::string HowNumbersAreWritten(const std::string& separator)
+{
+    const std::string how = separator == "."   ? "a decimal point"
+                            : separator == "," ? "a decimal comma"
+                                               : "the decimal separator '" + separator + "'";
+    return "Numbers are written with " + how + " here, as in " + Example(separator) +
+           "; the language settings decide this.";
+}
+
+[[noreturn]] void RejectText(const std::string& text, const std::string& separator)
+{
+    if (IsBlankText(text))
+        throw Exception("The field is empty: type a number, as in " + Example(separator) + ".");
+    throw Exception("'" + text + "' is not a valid floating point value. " + HowNumbersAreWritten(separator));
+}
+
+[[noreturn]] void RejectRange(const std::string& text, const std::string& separator)
+{
+    // The smallest subnormal double and the largest double, shortened.
+    throw Exception("'" + text + "' is out of the range of a floating point value. Numbers here are 0 or " +
+                    "range in size from about 4" + separator + "9E-324 to 1" + separator + "79E308.");
 }
 
 }  // namespace
 
 std::string DecimalSeparator()
 {
-    const std::string name = EnvironmentLocaleName();
-    if (name == "C" || name == "POSIX" || name.rfind("C.", 0) == 0)
-        return ".";
-    return QLocale(QString::fromStdString(name)).decimalPoint().toStdString();
+    // "" resolves LC_ALL, LC_NUMERIC and LANG as setlocale would, but into a
+    // locale object of our own: the program's locale stays as it is. A name
+    // the system does not have gives no locale, and the C locale's point.
+    const locale_t numeric = newlocale(LC_NUMERIC_MASK, "", static_cast<locale_t>(0));
+    if (numeric == static_cast<locale_t>(0)) return ".";
+    std::string separator = nl_langinfo_l(RADIXCHAR, numeric);
+    freelocale(numeric);
+    return separator.empty() ? "." : separator;
 }
 
-long double StrToFloat(const std::string& S)
+ExtendedReal StrToFloat(const std::string& S)
 {
-    const std::string number = ToPointNotation(S, DecimalSeparator());
-    if (number.empty())
-        RejectText(S);
-    long double value = 0;
-    // from_chars takes no '+' sign; it is dropped here, after the syntax check.
-    const char* first = number.data() + (number[0] == '+' ? 1 : 0);
-    const char* last = number.data() + number.size();
-    const auto [ptr, ec] = std::from_chars(first, last, value);
-    if (ptr != last && ec == std::errc{})
-        RejectText(S);
-    // Out of the range of a double: beyond its largest value, or so small
-    // that it would become zero.
+    const std::string separator = DecimalSeparator();
+    const std::optional<DecimalNumber> number = ParseNumber(S, separator);
+    if (!number) RejectText(S, separator);
+    const ExtendedReal value = ToExtendedReal(DecimalToExtended(*number));
+    // The caller stores the value as a double: one that would become an
+    // infinity, or a zero from nonzero digits, is out of range.
     const double stored = static_cast<double>(value);
-    if (ec != std::errc{} || std::isinf(stored) || (stored == 0 && HasNonzeroDigit(number)))
-        throw Exception("'" + S + "' is out of the range of a floating point value");
+    if (std::isinf(stored) || (stored == 0 && HasNonzeroDigit(*number))) RejectRange(S, separator);
     return value;
 }
 
-std::string FloatToStr(long double Value)
+std::string FloatToStr(ExtendedReal Value)
 {
-    if (std::isnan(Value)) return "NAN";
-    if (std::isinf(Value)) return Value < 0 ? "-INF" : "INF";
+    const ExtendedBits bits = BitsOf(Value);
+    if (IsNaN(bits)) return "NAN";
+    const std::string sign = (bits.signAndExponent & 0x8000) != 0 ? "-" : "";
+    if (IsInfinity(bits)) return sign + "INF";
+    if (IsZero(bits)) return sign + "0";
 
-    // 15 significant digits, "d.dddddddddddddde±x", correctly rounded.
-    char buffer[64];
-    const auto result = std::to_chars(buffer, buffer + sizeof buffer, Value,
-                                      std::chars_format::scientific, 14);
-    const std::string text(buffer, result.ptr);
-    const bool negative = text[0] == '-';
-    const size_t mantissaStart = negative ? 1 : 0;
-    const size_t ePos = text.find('e');
-    std::string digits = text.substr(mantissaStart, 1) + text.substr(mantissaStart + 2, ePos - mantissaStart - 2);
-    const int exponent = std::atoi(text.c_str() + ePos + 1);
+    const RoundedDecimal rounded = ExtendedToDecimal(bits, 15);
+    std::string digits = std::to_string(rounded.digits);
     while (digits.size() > 1 && digits.back() == '0') digits.pop_back();
-
+    const int exponent = rounded.exponent;
     const std::string separator = DecimalSeparator();
-    std::string out = negative ? "-" : "";
-    if (Value == 0) {
-        out += "0";
-    } else if (exponent >= -5 && exponent < 15) {
-        if (exponent < 0) {
-            out += "0" + separator + std::string(static_cast<size_t>(-exponent - 1), '0') + digits;
-        } else {
-            const size_t integerDigits = static_cast<size_t>(exponent) + 1;
-            if (digits.size() <= integerDigits) {
-                out += digits + std::string(integerDigits - digits.size(), '0');
-            } else {
-                out += digits.substr(0, integerDigits) + separator + digits.substr(integerDigits);
-            }
-        }
-    } else {
-        out += digits.substr(0, 1);
-        if (digits.size() > 1) out += separator + digits.substr(1);
-        out += "E" + std::to_string(exponent);
+
+    if (exponent < -5 || exponent >= 15) {
+        const std::string fraction = digits.size() > 1 ? separator + digits.substr(1) : "";
+        return sign + digits.substr(0, 1) + fraction + "E" + std::to_string(exponent);
     }
-    return out;
+    if (exponent < 0) return sign + "0" + separator + std::string(static_cast<std::size_t>(-exponent - 1), '0') + digits;
+    const std::size_t integerDigits = static_cast<std::size_t>(exponent) + 1;
+    if (digits.size() <= integerDigits) return sign + digits + std::string(integerDigits - digits.size(), '0');
+    return sign + digits.substr(0, integerDigits) + separator + digits.substr(integerDigits);
 }

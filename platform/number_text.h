@@ -2,18 +2,25 @@
 
 #include <string>
 
+#include "solver/extended_real.h"
+
 // Conversions between numbers and the texts of the window's fields, in the
-// notation of the user's locale as the environment gives it (LC_ALL, then
-// LC_NUMERIC, then LANG): its decimal separator, no group separators.
+// notation of the user's locale as the C library resolves it from the
+// environment (LC_ALL, then LC_NUMERIC, then LANG): its decimal separator,
+// no group separators.
 
 // Accepts blanks, an optional sign, digits with at most one decimal separator,
-// an optional exponent (e or E, optional sign, digits) and blanks. Anything
-// else, and a number beyond the range of a double, raises Exception.
-long double StrToFloat(const std::string& S);
+// an optional exponent (e or E, optional sign, digits) and blanks, and reads
+// the number correctly rounded into the extended format. Anything else, and a
+// number that would be an infinity or a zero once stored as a double, raises
+// Exception with a message that says how to write it.
+ExtendedReal StrToFloat(const std::string& S);
 
-// Up to 15 significant digits: fixed notation for magnitudes from 1E-5 up to
-// 15 integer digits, otherwise mantissa and exponent ("1,5E-7", "2E20").
-std::string FloatToStr(long double Value);
+// 15 significant digits, correctly rounded from the exact value: fixed notation
+// for magnitudes from 1E-5 up to 15 integer digits, otherwise mantissa and
+// exponent ("1,5E-7", "2E20"); "0", "-0", "NAN", "INF" and "-INF".
+std::string FloatToStr(ExtendedReal Value);
 
-// The decimal separator of the environment's locale ("." for C and POSIX).
+// The decimal separator of the environment's locale; "." for C and POSIX and
+// for a locale the system does not have.
 std::string DecimalSeparator();

@@ -14,7 +14,7 @@ run_packages=(
 )
 test_packages=(
   libgtest-dev              # GoogleTest
-  locales                   # a comma locale for the tests
+  locales                   # the locales the number tests read and write in
   xvfb xdotool libx11-dev   # the test of the real window
   desktop-file-utils appstream man-db  # the checks of the installed files
 )
@@ -23,8 +23,10 @@ case "${1:-run}" in
   run) ensure_packages "${run_packages[@]}" ;;
   test)
     ensure_packages "${run_packages[@]}" "${test_packages[@]}"
-    # The tests run the program under a German locale, whose decimal separator is a comma.
-    ensure_locale de_DE
+    # The number tests need locales with a comma (de_DE), a point (en_US, and fr_CH and en_ZA,
+    # where the C library's point differs from other tables' comma) and a two-byte separator
+    # (ps_AF: U+066B).
+    for name in de_DE en_US fr_CH en_ZA ps_AF; do ensure_locale "$name"; done
     ;;
   *) echo "usage: $0 [run|test]" >&2; exit 2 ;;
 esac

@@ -217,7 +217,8 @@ TEST_F(MainWindowTest, LaterPixelsReplaceEarlierOnesAndPixelsOffTheSurfaceAreIgn
 TEST_F(MainWindowTest, DefaultsUnderAPointLocaleStopAtTheFirstFieldThenValidInputsRun)
 {
     const LocaleEnvironment english("", "", "en_US.UTF-8");
-    EXPECT_EQ(Click(), QStringList{"'0,5' is not a valid floating point value"});
+    EXPECT_EQ(Click(), QStringList{"'0,5' is not a valid floating point value. Numbers are written with a decimal "
+                                   "point here, as in 0.5; the language settings decide this."});
     EXPECT_FALSE(std::filesystem::exists(dir_.Path() / "result.txt"));
     EXPECT_EQ(Outputs(), (std::vector<std::string>{"x", "y", "SqT", "Sq"}));
     EXPECT_EQ(Canvas().GetPixel(500, 500), clWhite);
@@ -241,7 +242,7 @@ TEST_F(MainWindowTest, AnyBadFieldLeavesFileAndPlotUntouched)
         SCOPED_TRACE(bad->Name());
         const std::string kept = bad->GetText();
         bad->SetText("");
-        EXPECT_EQ(Click(), QStringList{"'' is not a valid floating point value"});
+        EXPECT_EQ(Click(), QStringList{"The field is empty: type a number, as in 0,5."});
         bad->SetText(kept);
     }
     EXPECT_FALSE(std::filesystem::exists(dir_.Path() / "result.txt"));

@@ -60,8 +60,17 @@ ensure_packages() {
 }
 
 # ensure_locale NAME (for example de_DE): generates NAME.UTF-8 when missing.
+# It is also listed in /etc/locale.gen, so that an upgrade of the locales
+# package, which generates the archive anew from that list, keeps it.
 ensure_locale() {
-  local compact
+  local compact entry="$1.UTF-8 UTF-8"
+  if [ -f /etc/locale.gen ] && ! grep -qx "$entry" /etc/locale.gen; then
+    if grep -qx "# *$entry" /etc/locale.gen; then
+      as_root sed -i "s/^# *$entry\$/$entry/" /etc/locale.gen
+    else
+      echo "$entry" | as_root tee -a /etc/locale.gen >/dev/null
+    fi
+  fi
   compact=$(printf '%s.utf8' "$1" | tr '[:upper:]' '[:lower:]')
   locale -a 2>/dev/null | tr '[:upper:]' '[:lower:]' | grep -qx "$compact" && return 0
   echo "Generating the $1.UTF-8 locale"
