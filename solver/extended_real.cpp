@@ -70,9 +70,9 @@ ExtendedReal PropagateNaN(ExtendedReal a, ExtendedReal b)
 
 // Shifts the 128-bit sig:extra right by count >= 1; a 1 lost off the end
 // sets the lowest bit ("sticky"), which is all the rounding needs of it.
-void ShiftRightJamming(std::uint64_t& sig, std::uint64_t& extra, std::int32_t count)
+inline void ShiftRightJamming(std::uint64_t& sig, std::uint64_t& extra, std::int32_t count)
 {
-    if (count < 64) {
+    if (count < 64) [[likely]] {
         extra = (sig << (64 - count)) | (extra >> count) | ((extra << (64 - count)) != 0);
         sig >>= count;
     } else if (count == 64) {
@@ -87,26 +87,33 @@ void ShiftRightJamming(std::uint64_t& sig, std::uint64_t& extra, std::int32_t co
     }
 }
 
-// Rounds sig + extra/2^64 (sig normalised, exponent biased, possibly out of
-// range) to nearest even: subnormal below exponent 1, infinity above the range.
-ExtendedReal RoundAndPack(bool negative, std::int32_t exponent, std::uint64_t sig, std::uint64_t extra)
+// As in the header's inline paths: above half, or at half with sig odd.
+bool RoundsUp(std::uint64_t sig, std::uint64_t extra) { return extra > kIntegerBit - (sig & 1); }
+
+// The subnormal and overflowing results of RoundAndPack.
+[[gnu::noinline]] ExtendedReal RoundAndPackOutOfRange(bool negative, std::int32_t exponent, std::uint64_t sig,
+                                                      std::uint64_t extra)
 {
-    if (exponent <= 0) {
-        ShiftRightJamming(sig, extra, 1 - exponent);
-        if (extra > kIntegerBit || (extra == kIntegerBit && (sig & 1)))
-            ++sig;
-        // Rounding up into the integer bit gives the smallest normal number.
-        const std::uint16_t field = (sig & kIntegerBit) ? 1 : 0;
-        return ExtendedReal::FromBits(static_cast<std::uint16_t>(SignField(negative) | field), sig);
-    }
-    if (extra > kIntegerBit || (extra == kIntegerBit && (sig & 1))) {
-        if (++sig == 0) {
-            sig = kIntegerBit;
-            ++exponent;
-        }
-    }
     if (exponent >= kMaxExponent)
         return Infinity(negative);
+    ShiftRightJamming(sig, extra, 1 - exponent);
+    sig += RoundsUp(sig, extra);
+    // Rounding up into the integer bit gives the smallest normal number.
+    const std::uint16_t field = (sig & kIntegerBit) ? 1 : 0;
+    return ExtendedReal::FromBits(static_cast<std::uint16_t>(SignField(negative) | field), sig);
+}
+
+// Rounds sig + extra/2^64 (sig normalised, exponent biased, possibly out of
+// range) to nearest even: subnormal below exponent 1, infinity above the range.
+inline ExtendedReal RoundAndPack(bool negative, std::int32_t exponent, std::uint64_t sig, std::uint64_t extra)
+{
+    if (exponent <= 0 || exponent >= kMaxExponent) [[unlikely]]
+        return RoundAndPackOutOfRange(negative, exponent, sig, extra);
+    if (RoundsUp(sig, extra) && ++sig == 0) {
+        sig = kIntegerBit;
+        if (++exponent == kMaxExponent)
+            return Infinity(negative);
+    }
     return ExtendedReal::FromBits(static_cast<std::uint16_t>(SignField(negative) | exponent), sig);
 }
 
@@ -201,28 +208,19 @@ bool MagnitudeLess(ExtendedReal a, ExtendedReal b)
 
 }  // namespace
 
-ExtendedReal::ExtendedReal(double value) noexcept
+ExtendedReal ExtendedReal::FromUnusualDouble(std::uint64_t bits) noexcept
 {
-    std::uint64_t bits;
-    std::memcpy(&bits, &value, sizeof bits);
     const std::uint16_t sign = SignField(bits >> 63);
     const std::int32_t exponent = static_cast<std::int32_t>((bits >> 52) & 0x7FF);
     const std::uint64_t fraction = bits & ((1ull << 52) - 1);
     if (exponent == 0x7FF) {
-        significand_ = kIntegerBit | (fraction << 11) | (fraction != 0 ? kQuietBit : 0);
-        signAndExponent_ = static_cast<std::uint16_t>(sign | kMaxExponent);
-    } else if (exponent == 0) {
-        if (fraction == 0) {
-            signAndExponent_ = sign;
-            return;
-        }
-        const int shift = std::countl_zero(fraction);
-        significand_ = fraction << shift;
-        signAndExponent_ = static_cast<std::uint16_t>(sign | (kBias - 1011 - shift));
-    } else {
-        significand_ = ((1ull << 52) | fraction) << 11;
-        signAndExponent_ = static_cast<std::uint16_t>(sign | (exponent - 1023 + kBias));
+        const std::uint64_t quiet = fraction != 0 ? kQuietBit : 0;
+        return FromBits(static_cast<std::uint16_t>(sign | kMaxExponent), kIntegerBit | (fraction << 11) | quiet);
     }
+    if (fraction == 0)
+        return FromBits(sign, 0);
+    const int shift = std::countl_zero(fraction);  // a subnormal double is a normal extended real
+    return FromBits(static_cast<std::uint16_t>(sign | (kBias - 1011 - shift)), fraction << shift);
 }
 
 ExtendedReal::ExtendedReal(int value) noexcept
@@ -288,11 +286,11 @@ std::optional<std::int32_t> ExtendedReal::TruncateToInt32() const noexcept
     return static_cast<std::int32_t>(SignBit() ? -m : m);
 }
 
-ExtendedReal operator+(ExtendedReal a, ExtendedReal b) noexcept { return Add(a, b, false); }
+ExtendedReal ExtendedReal::Sum(ExtendedReal a, ExtendedReal b) noexcept { return Add(a, b, false); }
 
-ExtendedReal operator-(ExtendedReal a, ExtendedReal b) noexcept { return Add(a, b, true); }
+ExtendedReal ExtendedReal::Difference(ExtendedReal a, ExtendedReal b) noexcept { return Add(a, b, true); }
 
-ExtendedReal operator*(ExtendedReal a, ExtendedReal b) noexcept
+ExtendedReal ExtendedReal::Product(ExtendedReal a, ExtendedReal b) noexcept
 {
     if (a.IsNaN() || b.IsNaN())
         return PropagateNaN(a, b);
@@ -302,7 +300,7 @@ ExtendedReal operator*(ExtendedReal a, ExtendedReal b) noexcept
     if (IsZero(a) || IsZero(b))
         return Zero(negative);
     const Unpacked ua = Unpack(a), ub = Unpack(b);
-    auto [high, low] = wide::Multiply(ua.sig, ub.sig);
+    auto [high, low] = wide_arithmetic::Multiply(ua.sig, ub.sig);
     std::int32_t exponent = ua.exponent + ub.exponent - kBias + 1;
     if (!(high & kIntegerBit)) {
         high = (high << 1) | (low >> 63);
@@ -336,7 +334,7 @@ ExtendedReal operator/(ExtendedReal a, ExtendedReal b) noexcept
     } else {
         --exponent;
     }
-    const auto [quotient, remainder] = wide::Divide(high, low, ub.sig);
+    const auto [quotient, remainder] = wide_arithmetic::Divide(high, low, ub.sig);
     // Where the remainder lies against half the divisor is all the rounding
     // needs; a quotient of two 64-bit significands is never exactly halfway.
     std::uint64_t extra = 0;

@@ -1,7 +1,11 @@
 #pragma once
 
+#include <bit>
 #include <cstdint>
 #include <optional>
+#include <utility>
+
+#include "wide_arithmetic.h"
 
 #ifdef __FAST_MATH__
 #error "trisecant must not be built with -ffast-math: its results depend on exact IEEE arithmetic"
@@ -24,7 +28,19 @@
 class ExtendedReal {
 public:
     constexpr ExtendedReal() noexcept = default;  // +0
-    ExtendedReal(double value) noexcept;          // exact; a signalling NaN is quieted, as a load does
+    // Exact; a signalling NaN is quieted, as a load does. Normal doubles, the
+    // common case by far, are converted here, inline.
+    ExtendedReal(double value) noexcept
+    {
+        const std::uint64_t bits = std::bit_cast<std::uint64_t>(value);
+        const std::uint32_t field = (bits >> 52) & 0x7FF;
+        if (field - 1 < 0x7FE) {
+            significand_ = (bits << 11) | (1ull << 63);
+            signAndExponent_ = static_cast<std::uint16_t>(((bits >> 48) & 0x8000) | (field - 1023 + 16383));
+        } else {
+            *this = FromUnusualDouble(bits);
+        }
+    }
     ExtendedReal(int value) noexcept;             // exact
 
     // Sign in bit 15 and biased exponent in bits 0-14; the 64-bit significand.
@@ -47,9 +63,22 @@ public:
     bool SignBit() const noexcept { return (signAndExponent_ & 0x8000) != 0; }
 
     // Hidden friends, not templates: a double or int operand converts implicitly.
-    friend ExtendedReal operator+(ExtendedReal a, ExtendedReal b) noexcept;
-    friend ExtendedReal operator-(ExtendedReal a, ExtendedReal b) noexcept;
-    friend ExtendedReal operator*(ExtendedReal a, ExtendedReal b) noexcept;
+    // The common cases run inline; the rest in Sum, Difference and Product.
+    friend ExtendedReal operator+(ExtendedReal a, ExtendedReal b) noexcept
+    {
+        ExtendedReal result;
+        return AddNormals(a, b, 0, result) ? result : Sum(a, b);
+    }
+    friend ExtendedReal operator-(ExtendedReal a, ExtendedReal b) noexcept
+    {
+        ExtendedReal result;
+        return AddNormals(a, b, 0x8000, result) ? result : Difference(a, b);
+    }
+    friend ExtendedReal operator*(ExtendedReal a, ExtendedReal b) noexcept
+    {
+        ExtendedReal result;
+        return MultiplyNormals(a, b, result) ? result : Product(a, b);
+    }
     friend ExtendedReal operator/(ExtendedReal a, ExtendedReal b) noexcept;
     // An exact sign flip, NaNs included.
     friend constexpr ExtendedReal operator-(ExtendedReal a) noexcept
@@ -76,6 +105,101 @@ private:
     {
     }
     constexpr std::uint16_t Exponent() const noexcept { return signAndExponent_ & 0x7FFF; }
+    // Zeros, subnormals, infinities and NaNs.
+    static ExtendedReal FromUnusualDouble(std::uint64_t bits) noexcept;
+
+    // Every case of the operations, in extended_real.cpp.
+    static ExtendedReal Sum(ExtendedReal a, ExtendedReal b) noexcept;
+    static ExtendedReal Difference(ExtendedReal a, ExtendedReal b) noexcept;
+    static ExtendedReal Product(ExtendedReal a, ExtendedReal b) noexcept;
+
+    static constexpr bool IsNormal(std::uint16_t signAndExponent) noexcept
+    {
+        return static_cast<std::uint32_t>(signAndExponent & 0x7FFF) - 1 < 0x7FFE;
+    }
+    // Whether sig + extra/2^64 rounds up to nearest even: above half, or at
+    // half with sig odd.
+    static constexpr bool RoundsUp(std::uint64_t sig, std::uint64_t extra) noexcept
+    {
+        return extra > (1ull << 63) - (sig & 1);
+    }
+    static ExtendedReal Normal(std::uint16_t sign, std::int32_t exponent, std::uint64_t sig) noexcept
+    {
+        return ExtendedReal(static_cast<std::uint16_t>(sign | exponent), sig);
+    }
+
+    // The common case of + and -: normal operands whose exponents differ by
+    // less than 64 (the shifted significand is exact in 128 bits) and a normal
+    // result. Anything else returns false and is left to Sum or Difference.
+    static bool AddNormals(ExtendedReal a, ExtendedReal b, std::uint16_t flipB, ExtendedReal& result) noexcept
+    {
+        std::uint16_t ha = a.signAndExponent_, hb = static_cast<std::uint16_t>(b.signAndExponent_ ^ flipB);
+        std::uint64_t sa = a.significand_, sb = b.significand_;
+        if (!IsNormal(ha) || !IsNormal(hb))
+            return false;
+        std::int32_t ea = ha & 0x7FFF, eb = hb & 0x7FFF;
+        if (ea < eb || (ea == eb && sa < sb)) {
+            std::swap(ea, eb);
+            std::swap(sa, sb);
+            std::swap(ha, hb);
+        }
+        const std::int32_t d = ea - eb;
+        if (d >= 64)
+            return false;
+        const std::uint64_t shifted = sb >> d, dropped = d ? sb << (64 - d) : 0;
+        std::uint64_t sig, extra;
+        if (((ha ^ hb) & 0x8000) == 0) {
+            sig = sa + shifted;
+            extra = dropped;
+            if (sig < sa) {  // carry out: one place right, the lost bit kept as sticky
+                extra = (extra >> 1) | (sig << 63) | (extra & 1);
+                sig = (sig >> 1) | (1ull << 63);
+                ++ea;
+            }
+        } else {
+            extra = 0 - dropped;
+            sig = sa - shifted - (dropped != 0);
+            if (sig == 0)
+                return false;
+            const int shift = std::countl_zero(sig);
+            if (shift != 0) {
+                sig = (sig << shift) | (extra >> (64 - shift));
+                extra <<= shift;
+                ea -= shift;
+            }
+        }
+        if (RoundsUp(sig, extra) && ++sig == 0) {
+            sig = 1ull << 63;
+            ++ea;
+        }
+        if (static_cast<std::uint32_t>(ea) - 1 >= 0x7FFE)
+            return false;
+        result = Normal(ha & 0x8000, ea, sig);
+        return true;
+    }
+
+    // The common case of *: normal operands and a normal result.
+    static bool MultiplyNormals(ExtendedReal a, ExtendedReal b, ExtendedReal& result) noexcept
+    {
+        const std::uint16_t ha = a.signAndExponent_, hb = b.signAndExponent_;
+        if (!IsNormal(ha) || !IsNormal(hb))
+            return false;
+        auto [high, low] = wide_arithmetic::Multiply(a.significand_, b.significand_);
+        std::int32_t exponent = (ha & 0x7FFF) + (hb & 0x7FFF) - 16383 + 1;
+        if (!(high >> 63)) {
+            high = (high << 1) | (low >> 63);
+            low <<= 1;
+            --exponent;
+        }
+        if (RoundsUp(high, low) && ++high == 0) {
+            high = 1ull << 63;
+            ++exponent;
+        }
+        if (static_cast<std::uint32_t>(exponent) - 1 >= 0x7FFE)
+            return false;
+        result = Normal((ha ^ hb) & 0x8000, exponent, high);
+        return true;
+    }
 
     std::uint64_t significand_ = 0;
     std::uint16_t signAndExponent_ = 0;

@@ -11,7 +11,7 @@
 #define TRISECANT_HAS_INT128 1
 #endif
 
-namespace wide {
+namespace wide_arithmetic {
 
 struct Product {
     std::uint64_t high;
@@ -84,4 +84,4 @@ inline QuotientAndRemainder Divide(std::uint64_t high, std::uint64_t low, std::u
 
 #endif
 
-}  // namespace wide
+}  // namespace wide_arithmetic
