@@ -3,7 +3,6 @@
 #include <bit>
 #include <cstdint>
 #include <optional>
-#include <utility>
 
 #include "wide_arithmetic.h"
 
@@ -131,50 +130,50 @@ private:
     // The common case of + and -: normal operands whose exponents differ by
     // less than 64 (the shifted significand is exact in 128 bits) and a normal
     // result. Anything else returns false and is left to Sum or Difference.
+    // Carries and rounding go without branches: whether they happen is a coin
+    // toss, and a mispredicted branch costs more than the arithmetic.
     static bool AddNormals(ExtendedReal a, ExtendedReal b, std::uint16_t flipB, ExtendedReal& result) noexcept
     {
-        std::uint16_t ha = a.signAndExponent_, hb = static_cast<std::uint16_t>(b.signAndExponent_ ^ flipB);
-        std::uint64_t sa = a.significand_, sb = b.significand_;
-        if (!IsNormal(ha) || !IsNormal(hb))
+        const std::uint16_t ha0 = a.signAndExponent_, hb0 = static_cast<std::uint16_t>(b.signAndExponent_ ^ flipB);
+        if (!IsNormal(ha0) || !IsNormal(hb0))
             return false;
-        std::int32_t ea = ha & 0x7FFF, eb = hb & 0x7FFF;
-        if (ea < eb || (ea == eb && sa < sb)) {
-            std::swap(ea, eb);
-            std::swap(sa, sb);
-            std::swap(ha, hb);
-        }
-        const std::int32_t d = ea - eb;
+        const std::int32_t ea0 = ha0 & 0x7FFF, eb0 = hb0 & 0x7FFF;
+        const std::uint64_t sa0 = a.significand_, sb0 = b.significand_;
+        // The larger magnitude first.
+        const bool swap = (ea0 < eb0) | ((ea0 == eb0) & (sa0 < sb0));
+        const std::uint16_t sign = static_cast<std::uint16_t>((swap ? hb0 : ha0) & 0x8000);
+        const std::int32_t ea = swap ? eb0 : ea0, d = swap ? eb0 - ea0 : ea0 - eb0;
+        const std::uint64_t sa = swap ? sb0 : sa0, sb = swap ? sa0 : sb0;
         if (d >= 64)
             return false;
-        const std::uint64_t shifted = sb >> d, dropped = d ? sb << (64 - d) : 0;
+        const std::uint64_t shifted = sb >> d, dropped = (sb << (63 - d)) << 1;
         std::uint64_t sig, extra;
-        if (((ha ^ hb) & 0x8000) == 0) {
-            sig = sa + shifted;
-            extra = dropped;
-            if (sig < sa) {  // carry out: one place right, the lost bit kept as sticky
-                extra = (extra >> 1) | (sig << 63) | (extra & 1);
-                sig = (sig >> 1) | (1ull << 63);
-                ++ea;
-            }
+        std::int32_t exponent;
+        if (((ha0 ^ hb0) & 0x8000) == 0) {
+            const std::uint64_t sum = sa + shifted;
+            const std::uint64_t carry = sum < sa;  // then one place right, the lost bit kept as sticky
+            extra = (dropped >> carry) | ((sum << 63) & (0 - carry)) | (dropped & carry);
+            sig = (sum >> carry) | (carry << 63);
+            exponent = ea + static_cast<std::int32_t>(carry);
         } else {
-            extra = 0 - dropped;
-            sig = sa - shifted - (dropped != 0);
-            if (sig == 0)
+            const std::uint64_t difference = sa - shifted - (dropped != 0);
+            if (difference == 0)
                 return false;
-            const int shift = std::countl_zero(sig);
-            if (shift != 0) {
-                sig = (sig << shift) | (extra >> (64 - shift));
-                extra <<= shift;
-                ea -= shift;
-            }
+            const int shift = std::countl_zero(difference);
+            const std::uint64_t rest = 0 - dropped;
+            sig = (difference << shift) | ((rest >> 1) >> (63 - shift));
+            extra = rest << shift;
+            exponent = ea - shift;
         }
-        if (RoundsUp(sig, extra) && ++sig == 0) {
+        const bool up = RoundsUp(sig, extra);
+        sig += up;
+        if (sig == 0) [[unlikely]] {
             sig = 1ull << 63;
-            ++ea;
+            ++exponent;
         }
-        if (static_cast<std::uint32_t>(ea) - 1 >= 0x7FFE)
+        if (static_cast<std::uint32_t>(exponent) - 1 >= 0x7FFE)
             return false;
-        result = Normal(ha & 0x8000, ea, sig);
+        result = Normal(sign, exponent, sig);
         return true;
     }
 
@@ -185,13 +184,14 @@ private:
         if (!IsNormal(ha) || !IsNormal(hb))
             return false;
         auto [high, low] = wide_arithmetic::Multiply(a.significand_, b.significand_);
-        std::int32_t exponent = (ha & 0x7FFF) + (hb & 0x7FFF) - 16383 + 1;
-        if (!(high >> 63)) {
-            high = (high << 1) | (low >> 63);
-            low <<= 1;
-            --exponent;
-        }
-        if (RoundsUp(high, low) && ++high == 0) {
+        // A product below 2^127 moves one place left; done without a branch,
+        // as whether it does is a coin toss.
+        const std::uint64_t below = ~high >> 63;
+        high = (high << below) | ((low >> 63) & below);
+        low <<= below;
+        std::int32_t exponent = (ha & 0x7FFF) + (hb & 0x7FFF) - 16383 + 1 - static_cast<std::int32_t>(below);
+        high += RoundsUp(high, low);
+        if (high == 0) [[unlikely]] {
             high = 1ull << 63;
             ++exponent;
         }

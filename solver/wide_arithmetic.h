@@ -5,10 +5,15 @@
 // 64x64 -> 128-bit products and 128/64-bit quotients for the extended real.
 // Compilers with a 128-bit integer get it; the others (MSVC) get a version on
 // 32-bit halves, which TRISECANT_PORTABLE_WIDE_ARITHMETIC forces so that it
-// can be tested where the 128-bit integer exists.
+// can be tested where the 128-bit integer exists. On x86-64 the quotient is
+// one divq instruction (the 128-bit integer's division is a library call);
+// TRISECANT_NO_X86_DIVIDE leaves it to the 128-bit integer, to test that path.
 
 #if defined(__SIZEOF_INT128__) && !defined(TRISECANT_PORTABLE_WIDE_ARITHMETIC)
 #define TRISECANT_HAS_INT128 1
+#if defined(__x86_64__) && !defined(TRISECANT_NO_X86_DIVIDE)
+#define TRISECANT_X86_DIVIDE 1
+#endif
 #endif
 
 namespace wide_arithmetic {
@@ -36,9 +41,15 @@ inline Product Multiply(std::uint64_t a, std::uint64_t b)
 // (high·2^64 + low) / divisor; needs high < divisor, so the quotient fits.
 inline QuotientAndRemainder Divide(std::uint64_t high, std::uint64_t low, std::uint64_t divisor)
 {
+#ifdef TRISECANT_X86_DIVIDE
+    std::uint64_t q, r;
+    __asm__("divq %4" : "=a"(q), "=d"(r) : "a"(low), "d"(high), "rm"(divisor));
+    return {q, r};
+#else
     const Uint128 n = (static_cast<Uint128>(high) << 64) | low;
     const std::uint64_t q = static_cast<std::uint64_t>(n / divisor);
     return {q, low - q * divisor};
+#endif
 }
 
 #else

@@ -93,6 +93,8 @@ int main(int argc, char** argv)
                 kRounds, static_cast<unsigned long long>(sink));
     std::printf("software extended real: median %.2f us per run\n", Median(software) * perRun);
     std::printf("x87 long double:        median %.2f us per run\n", Median(x87) * perRun);
-    std::printf("ratio software / x87:   median %.2f (of per-round ratios)\n", Median(ratios));
+    std::printf("ratio software / x87:   median %.2f (of per-round ratios), %.2f (of the fastest rounds)\n",
+                Median(ratios), *std::min_element(software.begin(), software.end()) /
+                                    *std::min_element(x87.begin(), x87.end()));
     return 0;
 }

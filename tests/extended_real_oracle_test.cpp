@@ -144,7 +144,8 @@ TEST(ExtendedRealOracle, CompoundAssignmentsAreTheOperations)
     OperandGenerator generator(Seed());
     MismatchLog log("compound assignment");
     for (int i = 0; i < kOperandsPerOperation / 10; ++i) {
-        const auto [a, b] = generator.NextPair(OperandGenerator::Relation::Sum);
+        const auto pair = generator.NextPair(OperandGenerator::Relation::Sum);
+        const ExtendedReal a = pair.first, b = pair.second;
         ExtendedReal sum = a, difference = a, product = a, quotient = a;
         sum += b;
         difference -= b;
@@ -217,7 +218,8 @@ TEST(ExtendedRealOracle, Comparisons)
     OperandGenerator generator(Seed());
     MismatchLog log("comparisons (== != < <= > >=)");
     for (int i = 0; i < kOperandsPerOperation; ++i) {
-        auto [a, b] = generator.NextPair(OperandGenerator::Relation::Sum);
+        const auto pair = generator.NextPair(OperandGenerator::Relation::Sum);
+        ExtendedReal a = pair.first, b = pair.second;
         if (i % 8 == 0)
             b = a;  // equal values, and -0 against +0
         else if (i % 8 == 1)
