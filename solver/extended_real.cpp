@@ -91,8 +91,7 @@ inline void ShiftRightJamming(std::uint64_t& sig, std::uint64_t& extra, std::int
 bool RoundsUp(std::uint64_t sig, std::uint64_t extra) { return extra > kIntegerBit - (sig & 1); }
 
 // The subnormal and overflowing results of RoundAndPack.
-[[gnu::noinline]] ExtendedReal RoundAndPackOutOfRange(bool negative, std::int32_t exponent, std::uint64_t sig,
-                                                      std::uint64_t extra)
+ExtendedReal RoundAndPackOutOfRange(bool negative, std::int32_t exponent, std::uint64_t sig, std::uint64_t extra)
 {
     if (exponent >= kMaxExponent)
         return Infinity(negative);
