@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # From a fresh Debian 12 machine: installs what is missing, builds, and runs every test:
-# the g++ build's tests (labels unit, window, real and install: ctest -L picks one kind),
+# the g++ build's tests (labels unit, oracle (x86-64 only), window, real and install:
+# ctest -L picks one kind),
 # the same tests built with AddressSanitizer and UndefinedBehaviorSanitizer, and a
 # bounded fuzzing run of the number texts.
 set -euo pipefail
