@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
-#include <cstring>
 #include <langinfo.h>
 #include <locale.h>
 #include <optional>
