@@ -24,20 +24,25 @@ namespace {
     std::abort();
 }
 
-// Between the oracle's long double and the program's extended real, which
-// holds the same 10 bytes of the x87 format.
+// Between the oracle's long double (the x87 format: 8 bytes of significand,
+// then 2 of sign and exponent) and the program's extended real.
 long double ToLongDouble(ExtendedReal value)
 {
+    const std::uint64_t significand = value.Significand();
+    const std::uint16_t signAndExponent = value.SignAndExponent();
     long double result = 0;
-    std::memcpy(&result, &value, 10);
+    std::memcpy(&result, &significand, 8);
+    std::memcpy(reinterpret_cast<unsigned char*>(&result) + 8, &signAndExponent, 2);
     return result;
 }
 
 ExtendedReal ToExtendedReal(long double value)
 {
-    ExtendedReal result{};
-    std::memcpy(&result, &value, 10);
-    return result;
+    std::uint64_t significand = 0;
+    std::uint16_t signAndExponent = 0;
+    std::memcpy(&significand, &value, 8);
+    std::memcpy(&signAndExponent, reinterpret_cast<const unsigned char*>(&value) + 8, 2);
+    return ExtendedReal::FromBits(signAndExponent, significand);
 }
 
 bool SameBits(long double a, long double b) { return std::memcmp(&a, &b, 10) == 0; }

@@ -10,7 +10,7 @@
 
 // The extended number nearest 1 / 0.0004 (0.0004 being a double): bits
 // 0x400A:9C3FFFFFFFFFFDE4, just below 2500.
-inline constexpr ExtendedReal PlotScale = 0x9C3FFFFFFFFFFDE4p-52L;
+inline constexpr ExtendedReal PlotScale = ExtendedReal::FromBits(0x400A, 0x9C3FFFFFFFFFFDE4);
 
 // trunc(((v - 0.8) + 1.0) · PlotScale) in extended precision, as a 32-bit
 // pixel index; nothing for a NaN or a value that does not fit.

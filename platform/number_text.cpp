@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
-#include <cstring>
 #include <langinfo.h>
 #include <locale.h>
 #include <optional>
@@ -14,26 +13,12 @@
 
 namespace {
 
-// The one place that knows how ExtendedReal keeps its bits: today the x87
-// format of x86-64, whose first 8 bytes are the significand and the next 2
-// the sign and exponent.
 ExtendedReal ToExtendedReal(ExtendedBits bits)
 {
-    ExtendedReal value{};
-    std::memcpy(&value, &bits.significand, sizeof bits.significand);
-    std::memcpy(reinterpret_cast<unsigned char*>(&value) + sizeof bits.significand, &bits.signAndExponent,
-                sizeof bits.signAndExponent);
-    return value;
+    return ExtendedReal::FromBits(bits.signAndExponent, bits.significand);
 }
 
-ExtendedBits BitsOf(ExtendedReal value)
-{
-    ExtendedBits bits;
-    std::memcpy(&bits.significand, &value, sizeof bits.significand);
-    std::memcpy(&bits.signAndExponent, reinterpret_cast<const unsigned char*>(&value) + sizeof bits.significand,
-                sizeof bits.signAndExponent);
-    return bits;
-}
+ExtendedBits BitsOf(ExtendedReal value) { return {value.SignAndExponent(), value.Significand()}; }
 
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 bool IsBlank(char c) { return c == ' ' || c == '\t'; }

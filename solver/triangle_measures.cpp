@@ -22,7 +22,7 @@ ExtendedReal SignedArea(const Vertex& P1, const Vertex& P2, const Vertex& P3)
     // Differences from P3 on purpose: this fixes how the result is rounded.
     const ExtendedReal first = Minus(P1.x, P3.x) * Minus(P2.y, P3.y);
     const ExtendedReal second = Minus(P2.x, P3.x) * Minus(P1.y, P3.y);
-    return (first - second) * 0.5L;
+    return (first - second) * 0.5;
 }
 
 ExtendedReal LongestSideSquared(const Vertex& P1, const Vertex& P2, const Vertex& P3)

@@ -9,6 +9,7 @@
 
 #include "app/unit1.h"
 #include "locale_environment.h"
+#include "shown_form.h"
 #include "message_box_watcher.h"
 #include "platform/number_text.h"
 #include "solver/iteration_steps.h"
@@ -20,25 +21,8 @@ namespace {
 // The face that the form's "MS Sans Serif" must resolve to on this system.
 constexpr const char* SubstituteFace = "Liberation Sans Narrow";
 
-class FieldTextsTest : public ::testing::Test {
+class FieldTextsTest : public ShownFormTest {
 protected:
-    void SetUp() override
-    {
-        Form1 = new TForm1(nullptr);
-        Form1->Show();
-    }
-    void TearDown() override
-    {
-        delete Form1;
-        Form1 = nullptr;
-    }
-
-    std::vector<TEdit*> Fields() const
-    {
-        return {Form1->Edit1, Form1->Edit2, Form1->Edit3, Form1->Edit4, Form1->Edit5,
-                Form1->Edit6, Form1->Edit7, Form1->Edit8, Form1->Edit9, Form1->Edit10};
-    }
-
     TemporaryWorkingDirectory dir_{"field-texts-test"};
 };
 

@@ -12,6 +12,7 @@
 
 #include "app/unit1.h"
 #include "locale_environment.h"
+#include "shown_form.h"
 #include "message_box_watcher.h"
 #include "output/iterate_plot.h"
 #include "output/plot_mapping.h"
@@ -60,19 +61,8 @@ std::vector<std::string> Lines(const std::string& text)
     return lines;
 }
 
-class MainWindowTest : public ::testing::Test {
+class MainWindowTest : public ShownFormTest {
 protected:
-    void SetUp() override
-    {
-        Form1 = new TForm1(nullptr);
-        Form1->Show();
-    }
-    void TearDown() override
-    {
-        delete Form1;
-        Form1 = nullptr;
-    }
-
     // Clicks the button as a user would and returns the messages shown.
     QStringList Click()
     {

@@ -1,6 +1,7 @@
 #include <cmath>
 #include <gtest/gtest.h>
 
+#include "extended_real_printing.h"
 #include "solver/model_system.h"
 
 namespace {
@@ -8,9 +9,9 @@ namespace {
 struct PlaneCase {
     const char* name;
     Vertex P1, P2, P3;
-    long double D;
-    long double numeratorsF1[3];  // A, B, C
-    long double numeratorsF2[3];
+    ExtendedReal D;
+    ExtendedReal numeratorsF1[3];  // A, B, C
+    ExtendedReal numeratorsF2[3];
 };
 
 // Triangles whose numbers are exact in binary: the results must be exact too.
@@ -55,15 +56,17 @@ constexpr double a = 1.0 + 0x1p-30;
 
 TEST(ModelFunctions, AreEvaluatedInExtendedPrecision)
 {
-    EXPECT_EQ(F1({a, 0}), 2.0L + 3.0L * 0x1p-30L + 0x1p-60L);
-    EXPECT_EQ(F2({0, a}), 2.0L + 3.0L * 0x1p-30L + 0x1p-60L);
+    // 2 + 3·2^-30 + 2^-60
+    const ExtendedReal expected = ExtendedReal::FromBits(0x4000, 0x8000000300000004);
+    EXPECT_EQ(F1({a, 0}), expected);
+    EXPECT_EQ(F2({0, a}), expected);
 }
 
 TEST(PlaneNumerators, ProductsOfDoublesAreNotRoundedToDouble)
 {
     const Vertex P1{0, 0}, P2{a, 1}, P3{1, a};
     // a·a − 1 = 2^-29 + 2^-60; double products would give 2^-29.
-    EXPECT_EQ(TriangleDeterminant(P1, P2, P3), 0x1p-29L + 0x1p-60L);
+    EXPECT_EQ(TriangleDeterminant(P1, P2, P3), ExtendedReal::FromBits(0x3FE2, 0x8000000100000000));
 }
 
 TEST(PlaneNumerators, InnerProductOfTheConstantNumeratorIsExtended)
@@ -72,13 +75,13 @@ TEST(PlaneNumerators, InnerProductOfTheConstantNumeratorIsExtended)
     // −a²·2^-30, which extended rounds to −2^-30 − 2^-59. Forming x1·y2 in
     // double would give −2^-30 − 2^-58.
     const Vertex P1{a, 0}, P2{0, a}, P3{1, 0};
-    EXPECT_EQ(PlaneNumeratorC(F1, P1, P2, P3), -0x1p-30L - 0x1p-59L);
+    EXPECT_EQ(PlaneNumeratorC(F1, P1, P2, P3), ExtendedReal::FromBits(0xBFE1, 0x8000000400000000));
 }
 
 TEST(PlaneCoefficients, DefaultTriangleMatchesTheExactDecimalValues)
 {
     const Vertex P1{0.5, 0.3}, P2{1, 1.1}, P3{0.9, 1};
-    const long double D = TriangleDeterminant(P1, P2, P3);
+    const ExtendedReal D = TriangleDeterminant(P1, P2, P3);
     EXPECT_NEAR(static_cast<double>(D), 0.03, 1e-15);
     const double tolerance = 1e-13;
     EXPECT_NEAR(static_cast<double>(PlaneNumeratorA(F1, P1, P2, P3) / D), 49.0 / 15, tolerance);
@@ -95,15 +98,15 @@ TEST(PlaneCoefficients, ReproduceTheHeightsAndDoNotDependOnVertexOrder)
     const Vertex V[3] = {{0.37, -1.2}, {2.5, 0.4}, {-0.8, 3.3}};
     const int orders[6][3] = {{0, 1, 2}, {0, 2, 1}, {1, 0, 2}, {1, 2, 0}, {2, 0, 1}, {2, 1, 0}};
     for (ModelFunction F : {F1, F2}) {
-        const long double D0 = TriangleDeterminant(V[0], V[1], V[2]);
-        const long double A0 = PlaneNumeratorA(F, V[0], V[1], V[2]) / D0;
-        const long double B0 = PlaneNumeratorB(F, V[0], V[1], V[2]) / D0;
-        const long double C0 = PlaneNumeratorC(F, V[0], V[1], V[2]) / D0;
+        const ExtendedReal D0 = TriangleDeterminant(V[0], V[1], V[2]);
+        const ExtendedReal A0 = PlaneNumeratorA(F, V[0], V[1], V[2]) / D0;
+        const ExtendedReal B0 = PlaneNumeratorB(F, V[0], V[1], V[2]) / D0;
+        const ExtendedReal C0 = PlaneNumeratorC(F, V[0], V[1], V[2]) / D0;
         for (const Vertex& P : V)
             EXPECT_NEAR(static_cast<double>(A0 * P.x + B0 * P.y + C0), static_cast<double>(F(P)), 1e-15);
         for (const auto& o : orders) {
             const Vertex &P1 = V[o[0]], &P2 = V[o[1]], &P3 = V[o[2]];
-            const long double D = TriangleDeterminant(P1, P2, P3);
+            const ExtendedReal D = TriangleDeterminant(P1, P2, P3);
             EXPECT_NEAR(static_cast<double>(PlaneNumeratorA(F, P1, P2, P3) / D), static_cast<double>(A0), 1e-15);
             EXPECT_NEAR(static_cast<double>(PlaneNumeratorB(F, P1, P2, P3) / D), static_cast<double>(B0), 1e-15);
             EXPECT_NEAR(static_cast<double>(PlaneNumeratorC(F, P1, P2, P3) / D), static_cast<double>(C0), 1e-15);

@@ -1,9 +1,9 @@
 #include <cmath>
 #include <cstdint>
-#include <cstring>
 #include <gtest/gtest.h>
 #include <limits>
 
+#include "extended_real_printing.h"
 #include "output/plot_mapping.h"
 #include "solver/iteration_steps.h"
 #include "solver_fixtures.h"
@@ -12,15 +12,10 @@ namespace {
 
 TEST(PlotScale, HasTheStatedBitsAndIsNearestToOneOver0_0004)
 {
-    unsigned char bytes[sizeof(ExtendedReal)] = {};
-    std::memcpy(bytes, &PlotScale, 10);
-    std::uint64_t significand = 0;
-    std::memcpy(&significand, bytes, 8);
-    const unsigned signAndExponent = bytes[8] | (bytes[9] << 8);
-    EXPECT_EQ(significand, 0x9C3FFFFFFFFFFDE4u);
-    EXPECT_EQ(signAndExponent, 0x400Au);
-    EXPECT_EQ(PlotScale, 1.0L / 0.0004);
-    EXPECT_LT(PlotScale, 2500.0L);
+    EXPECT_EQ(PlotScale.Significand(), 0x9C3FFFFFFFFFFDE4u);
+    EXPECT_EQ(PlotScale.SignAndExponent(), 0x400Au);
+    EXPECT_EQ(PlotScale, ExtendedReal(1) / 0.0004);
+    EXPECT_LT(PlotScale, 2500);
 }
 
 TEST(PlotPixelIndex, EdgesOfTheSurface)
@@ -59,12 +54,12 @@ TEST(PlotPixelIndex, NothingForValuesThatDoNotFitA32BitInteger)
         EXPECT_FALSE(PlotPixelIndex(v).has_value()) << v;
 
     // The last values on either side that still truncate into range.
-    const double top = static_cast<double>(2147483647.5L / PlotScale - 0.2L);
-    const double bottom = static_cast<double>(-2147483648.5L / PlotScale - 0.2L);
-    EXPECT_EQ(PlotPixelIndex(top), 2147483647);
-    EXPECT_EQ(PlotPixelIndex(bottom), -2147483648);
-    EXPECT_FALSE(PlotPixelIndex(static_cast<double>(2147483648.5L / PlotScale - 0.2L)).has_value());
-    EXPECT_FALSE(PlotPixelIndex(static_cast<double>(-2147483649.5L / PlotScale - 0.2L)).has_value());
+    const ExtendedReal oneFifth = ExtendedReal(1) / 5;  // the extended number nearest 0.2
+    auto inverse = [&](double index) { return static_cast<double>(ExtendedReal(index) / PlotScale - oneFifth); };
+    EXPECT_EQ(PlotPixelIndex(inverse(2147483647.5)), 2147483647);
+    EXPECT_EQ(PlotPixelIndex(inverse(-2147483648.5)), -2147483648);
+    EXPECT_FALSE(PlotPixelIndex(inverse(2147483648.5)).has_value());
+    EXPECT_FALSE(PlotPixelIndex(inverse(-2147483649.5)).has_value());
 }
 
 TEST(PlotPixelIndex, DefaultRunsFirstIterates)

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <limits>
 
+#include "extended_real_printing.h"
 #include "solver/triangle_measures.h"
 
 namespace {
@@ -42,10 +43,10 @@ TEST(TriangleMeasures, WorkedValues)
 
 TEST(TriangleMeasures, CollinearAreaCanBeNegativeZero)
 {
-    const long double area = SignedArea({0, 2}, {0, 0}, {0, 1});
+    const ExtendedReal area = SignedArea({0, 2}, {0, 0}, {0, 1});
     EXPECT_EQ(area, 0);
-    EXPECT_TRUE(std::signbit(area));
-    EXPECT_FALSE(std::signbit(SignedArea({0, 0}, {1, 1}, {2, 2})));
+    EXPECT_TRUE(area.SignBit());
+    EXPECT_FALSE(SignedArea({0, 0}, {1, 1}, {2, 2}).SignBit());
 }
 
 TEST(TriangleMeasures, VertexOrder)
@@ -55,7 +56,7 @@ TEST(TriangleMeasures, VertexOrder)
     EXPECT_EQ(SignedArea(B, A, C), -SignedArea(A, B, C));
     EXPECT_NEAR(static_cast<double>(SignedArea(C, B, A)), -static_cast<double>(SignedArea(A, B, C)), 1e-16);
     EXPECT_NEAR(static_cast<double>(SignedArea(B, C, A)), static_cast<double>(SignedArea(A, B, C)), 1e-16);
-    const long double longest = LongestSideSquared(A, B, C);
+    const ExtendedReal longest = LongestSideSquared(A, B, C);
     for (const auto& order : {std::array{A, C, B}, std::array{B, A, C}, std::array{B, C, A},
                               std::array{C, A, B}, std::array{C, B, A}})
         EXPECT_EQ(LongestSideSquared(order[0], order[1], order[2]), longest);
@@ -64,10 +65,10 @@ TEST(TriangleMeasures, VertexOrder)
 TEST(TriangleMeasures, NaNCoordinates)
 {
     const double nan = std::numeric_limits<double>::quiet_NaN();
-    EXPECT_TRUE(std::isnan(SignedArea({nan, 0}, {1, 0}, {0, 1})));
+    EXPECT_TRUE(SignedArea({nan, 0}, {1, 0}, {0, 1}).IsNaN());
     // A comparison with a NaN passes, so d12 is taken.
-    EXPECT_TRUE(std::isnan(LongestSideSquared({nan, 0}, {1, 0}, {0, 5})));
-    EXPECT_TRUE(std::isnan(LongestSideSquared({0, 0}, {1, nan}, {0, 5})));
+    EXPECT_TRUE(LongestSideSquared({nan, 0}, {1, 0}, {0, 5}).IsNaN());
+    EXPECT_TRUE(LongestSideSquared({0, 0}, {1, nan}, {0, 5}).IsNaN());
     EXPECT_EQ(LongestSideSquared({0, 0}, {3, 4}, {nan, 9}), 25);
 }
 
