@@ -1,6 +1,8 @@
 #!/usr/bin/env bash
 # Builds the program and every test with clang++ into build-clang/ and runs
-# the tests there. Fails on any compiler warning as on any failed test.
+# the tests there, unoptimised (-O0), where the g++ build is optimised (-O2):
+# the oracle tests then hold the software extended real to the x87 at both
+# levels. Fails on any compiler warning as on any failed test.
 set -uo pipefail
 top="$(cd "$(dirname "$0")/.." && pwd)"
 source "$top/scripts/lib/packages.sh"
@@ -12,7 +14,7 @@ log="$build/build.log"
 mkdir -p "$build"
 : >"$log"
 run_logged "$log" cmake -S "$top" -B "$build" -DCMAKE_CXX_COMPILER=clang++ \
-  -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBUILD_TESTING=ON &&
+  -DCMAKE_BUILD_TYPE=Debug -DBUILD_TESTING=ON &&
   run_logged "$log" cmake --build "$build" --parallel "$(nproc)" || exit 1
 if grep -q 'warning:' "$log"; then
   echo "clang check: warnings (the whole build: $log):" >&2
