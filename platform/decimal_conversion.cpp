@@ -197,20 +197,3 @@ RoundedDecimal ExtendedToDecimal(ExtendedBits value, int significantDigits)
         return {negative, digits, exponent};
     }
 }
-
-bool IsNaN(ExtendedBits value)
-{
-    return (value.signAndExponent & infinityExponent) == infinityExponent && value.significand != integerBit;
-}
-
-bool IsInfinity(ExtendedBits value)
-{
-    return (value.signAndExponent & infinityExponent) == infinityExponent && value.significand == integerBit;
-}
-
-bool IsZero(ExtendedBits value)
-{
-    // With any exponent a zero significand stands for zero; the x87 itself
-    // only makes the one with biased exponent 0.
-    return (value.signAndExponent & infinityExponent) != infinityExponent && value.significand == 0;
-}

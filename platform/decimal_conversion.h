@@ -39,9 +39,3 @@ struct RoundedDecimal {
     int exponent = 0;
 };
 RoundedDecimal ExtendedToDecimal(ExtendedBits value, int significantDigits);
-
-// Classification of the bits; an exponent of all ones with the integer bit
-// alone is an infinity, with any other significand a NaN.
-bool IsNaN(ExtendedBits value);
-bool IsInfinity(ExtendedBits value);
-bool IsZero(ExtendedBits value);

@@ -129,13 +129,12 @@ ExtendedReal StrToFloat(const std::string& S)
 
 std::string FloatToStr(ExtendedReal Value)
 {
-    const ExtendedBits bits = BitsOf(Value);
-    if (IsNaN(bits)) return "NAN";
-    const std::string sign = (bits.signAndExponent & 0x8000) != 0 ? "-" : "";
-    if (IsInfinity(bits)) return sign + "INF";
-    if (IsZero(bits)) return sign + "0";
+    if (Value.IsNaN()) return "NAN";
+    const std::string sign = Value.SignBit() ? "-" : "";
+    if (Value.IsInfinite()) return sign + "INF";
+    if (Value == 0) return sign + "0";
 
-    const RoundedDecimal rounded = ExtendedToDecimal(bits, 15);
+    const RoundedDecimal rounded = ExtendedToDecimal(BitsOf(Value), 15);
     std::string digits = std::to_string(rounded.digits);
     while (digits.size() > 1 && digits.back() == '0') digits.pop_back();
     const int exponent = rounded.exponent;

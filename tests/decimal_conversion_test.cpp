@@ -269,12 +269,4 @@ TEST(ExtendedToDecimal, RandomValuesAsPrintfPrintsThem)
     }
 }
 
-TEST(ExtendedBits, Classification)
-{
-    const long double inf = std::numeric_limits<long double>::infinity();
-    EXPECT_TRUE(IsInfinity(BitsOf(inf)) && IsInfinity(BitsOf(-inf)) && !IsNaN(BitsOf(inf)));
-    EXPECT_TRUE(IsNaN(BitsOf(std::nanl(""))) && IsNaN(BitsOf(-std::nanl(""))) && !IsInfinity(BitsOf(std::nanl(""))));
-    EXPECT_TRUE(IsZero(BitsOf(0.0L)) && IsZero(BitsOf(-0.0L)) && !IsZero(BitsOf(std::numeric_limits<long double>::denorm_min())));
-}
-
 }  // namespace
