@@ -1,9 +1,10 @@
 #include "unit1.h"
 
-#include "output/iterate_plot.h"
+#include "app/iterate_plot.h"
 #include "output/result_file.h"
 #include "platform/number_text.h"
 #include "solver/iteration_steps.h"
+#include "solver/run.h"
 
 TForm1* Form1 = nullptr;
 
@@ -14,7 +15,6 @@ TForm1::TForm1(TComponent* Owner)
 
 void TForm1::Button1Click(TObject* /*Sender*/)
 {
-    constexpr int Iterations = 20;
     SolverState& s = Solver;
 
     // Each field is converted and stored before the next one is read; a text
@@ -31,7 +31,7 @@ void TForm1::Button1Click(TObject* /*Sender*/)
     ResultFile log;
     log.WriteHeader();
 
-    for (int i = 0; i < Iterations; ++i) {
+    for (int i = 0; i < IterationsPerRun; ++i) {
         ComputeIterate(s);
 
         log.WriteRow(s.x, s.y, s.SqT, s.Sq, s.error);

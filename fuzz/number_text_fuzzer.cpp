@@ -10,10 +10,10 @@
 #include <string>
 #include <string_view>
 
-#include "platform/exception.h"
+#include "exception/exception.h"
+#include "numeric/extended_format.h"
 #include "platform/number_text.h"
-
-static_assert(sizeof(long double) >= 10, "the oracle is the x87's long double");
+#include "tests/x87_oracle/long_double_bits.h"
 
 namespace {
 
@@ -24,28 +24,7 @@ namespace {
     std::abort();
 }
 
-// Between the oracle's long double (the x87 format: 8 bytes of significand,
-// then 2 of sign and exponent) and the program's extended real.
-long double ToLongDouble(ExtendedReal value)
-{
-    const std::uint64_t significand = value.Significand();
-    const std::uint16_t signAndExponent = value.SignAndExponent();
-    long double result = 0;
-    std::memcpy(&result, &significand, 8);
-    std::memcpy(reinterpret_cast<unsigned char*>(&result) + 8, &signAndExponent, 2);
-    return result;
-}
-
-ExtendedReal ToExtendedReal(long double value)
-{
-    std::uint64_t significand = 0;
-    std::uint16_t signAndExponent = 0;
-    std::memcpy(&significand, &value, 8);
-    std::memcpy(&signAndExponent, reinterpret_cast<const unsigned char*>(&value) + 8, 2);
-    return ExtendedReal::FromBits(signAndExponent, significand);
-}
-
-bool SameBits(long double a, long double b) { return std::memcmp(&a, &b, 10) == 0; }
+ExtendedReal ToExtendedReal(long double value) { return FromLongDouble<ExtendedReal>(value); }
 
 // The field syntax written out as a state machine, apart from the parser
 // under test: blanks* sign? (digits+ (sep digits*)? | sep digits+)
@@ -187,12 +166,10 @@ long double CanonicalExtended(const std::uint8_t* bytes)
     std::uint16_t signAndExponent;
     std::memcpy(&significand, bytes, 8);
     std::memcpy(&signAndExponent, bytes + 8, 2);
-    const std::uint64_t integerBit = std::uint64_t{1} << 63;
-    significand = (signAndExponent & 0x7FFF) == 0 ? significand & ~integerBit : significand | integerBit;
-    long double value = 0;
-    std::memcpy(&value, &significand, 8);
-    std::memcpy(reinterpret_cast<char*>(&value) + 8, &signAndExponent, 2);
-    return value;
+    using extended_format::IntegerBit;
+    significand = (signAndExponent & extended_format::ExponentMask) == 0 ? significand & ~IntegerBit
+                                                                          : significand | IntegerBit;
+    return LongDoubleFromBits(signAndExponent, significand);
 }
 
 }  // namespace

@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <optional>
 
-#include "solver/extended_real.h"
+#include "numeric/extended_real.h"
 
 // The plot shows x and y from about -0.2 to 0.2 at 2500 pixels per unit,
 // the same rule on both axes and y not flipped: a larger y is a lower row.

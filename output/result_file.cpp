@@ -7,7 +7,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include "platform/exception.h"
+#include "exception/exception.h"
 #include "result_number.h"
 
 namespace {

@@ -4,7 +4,7 @@
 #include <memory>
 
 #include "classes.h"
-#include "exception.h"
+#include "exception/exception.h"
 #include "forms.h"
 
 class QApplication;

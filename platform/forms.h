@@ -7,7 +7,7 @@
 
 #include "classes.h"
 #include "controls.h"
-#include "exception.h"
+#include "exception/exception.h"
 #include "form_description.h"
 
 class QWidget;

@@ -3,22 +3,14 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
-#include <langinfo.h>
-#include <locale.h>
 #include <optional>
 #include <string_view>
 
-#include "decimal_conversion.h"
-#include "exception.h"
+#include "decimal_separator.h"
+#include "exception/exception.h"
+#include "numeric/decimal_conversion.h"
 
 namespace {
-
-ExtendedReal ToExtendedReal(ExtendedBits bits)
-{
-    return ExtendedReal::FromBits(bits.signAndExponent, bits.significand);
-}
-
-ExtendedBits BitsOf(ExtendedReal value) { return {value.SignAndExponent(), value.Significand()}; }
 
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 bool IsBlank(char c) { return c == ' ' || c == '\t'; }
@@ -102,24 +94,12 @@ std::string HowNumbersAreWritten(const std::string& separator)
 
 }  // namespace
 
-std::string DecimalSeparator()
-{
-    // "" resolves LC_ALL, LC_NUMERIC and LANG as setlocale would, but into a
-    // locale object of our own: the program's locale stays as it is. A name
-    // the system does not have gives no locale, and the C locale's point.
-    const locale_t numeric = newlocale(LC_NUMERIC_MASK, "", static_cast<locale_t>(0));
-    if (numeric == static_cast<locale_t>(0)) return ".";
-    std::string separator = nl_langinfo_l(RADIXCHAR, numeric);
-    freelocale(numeric);
-    return separator.empty() ? "." : separator;
-}
-
 ExtendedReal StrToFloat(const std::string& S)
 {
     const std::string separator = DecimalSeparator();
     const std::optional<DecimalNumber> number = ParseNumber(S, separator);
     if (!number) RejectText(S, separator);
-    const ExtendedReal value = ToExtendedReal(DecimalToExtended(*number));
+    const ExtendedReal value = DecimalToExtended(*number);
     // The caller stores the value as a double: one that would become an
     // infinity, or a zero from nonzero digits, is out of range.
     const double stored = static_cast<double>(value);
@@ -134,7 +114,7 @@ std::string FloatToStr(ExtendedReal Value)
     if (Value.IsInfinite()) return sign + "INF";
     if (Value == 0) return sign + "0";
 
-    const RoundedDecimal rounded = ExtendedToDecimal(BitsOf(Value), 15);
+    const RoundedDecimal rounded = ExtendedToDecimal(Value, 15);
     std::string digits = std::to_string(rounded.digits);
     while (digits.size() > 1 && digits.back() == '0') digits.pop_back();
     const int exponent = rounded.exponent;

@@ -2,11 +2,11 @@
 
 #include <string>
 
-#include "solver/extended_real.h"
+#include "decimal_separator.h"
+#include "numeric/extended_real.h"
 
 // Conversions between numbers and the texts of the window's fields, in the
-// notation of the user's locale as the C library resolves it from the
-// environment (LC_ALL, then LC_NUMERIC, then LANG): its decimal separator,
+// notation of the user's locale (decimal_separator.h): its decimal separator,
 // no group separators.
 
 // Accepts blanks, an optional sign, digits with at most one decimal separator,
@@ -20,7 +20,3 @@ ExtendedReal StrToFloat(const std::string& S);
 // for magnitudes from 1E-5 up to 15 integer digits, otherwise mantissa and
 // exponent ("1,5E-7", "2E20"); "0", "-0", "NAN", "INF" and "-INF".
 std::string FloatToStr(ExtendedReal Value);
-
-// The decimal separator of the environment's locale; "." for C and POSIX and
-// for a locale the system does not have.
-std::string DecimalSeparator();

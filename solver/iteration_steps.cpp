@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "extended_real.h"
+#include "numeric/extended_real.h"
 #include "model_system.h"
 #include "triangle_measures.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "extended_real.h"
+#include "numeric/extended_real.h"
 #include "vertex.h"
 
 // The fixed system F1 = 0, F2 = 0 and the Cramer pieces of the plane that

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "extended_real.h"
+#include "numeric/extended_real.h"
 #include "vertex.h"
 
 // Half the cross product of P1 - P3 and P2 - P3: positive for counter-clockwise

@@ -12,7 +12,7 @@
 
 #include "app/unit1.h"
 #include "locale_environment.h"
-#include "solver/iteration_steps.h"
+#include "solver/run.h"
 #include "solver_fixtures.h"
 #include "temporary_directory.h"
 
@@ -53,10 +53,7 @@ int main(int argc, char** argv)
         application.processEvents();  // the repaint that the click asked for
         solver.push_back(Seconds([&sink] {
             SolverState s = StartingFromTheDefaults();
-            for (int i = 0; i < 20; ++i) {
-                ComputeIterate(s);
-                IsFlat(s) ? RotationStep(s) : PlainStep(s);
-            }
+            RunIterations(s);
             sink += s.error;
         }));
     }

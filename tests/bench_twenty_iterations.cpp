@@ -11,7 +11,7 @@
 #include <random>
 #include <vector>
 
-#include "solver/iteration_steps.h"
+#include "solver/run.h"
 #include "solver_fixtures.h"
 #include "x87_oracle/x87_solver.h"
 
@@ -19,26 +19,15 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
-struct Steps {
-    void (*compute)(SolverState&);
-    bool (*isFlat)(const SolverState&);
-    void (*rotate)(SolverState&);
-    void (*plain)(SolverState&);
-};
-
-const Steps kSoftware{ComputeIterate, IsFlat, RotationStep, PlainStep};
-const Steps kX87{X87_ComputeIterate, X87_IsFlat, X87_RotationStep, X87_PlainStep};
+using Run = void (*)(SolverState&, const IterationReport&);
 
 // One click's worth of solver work per triangle; the sum of the final bits
 // keeps the work from being optimised away.
-std::uint64_t RunAll(const Steps& steps, const std::vector<SolverState>& starts)
+std::uint64_t RunAll(Run run, const std::vector<SolverState>& starts)
 {
     std::uint64_t sum = 0;
     for (SolverState s : starts) {
-        for (int i = 0; i < 20; ++i) {
-            steps.compute(s);
-            steps.isFlat(s) ? steps.rotate(s) : steps.plain(s);
-        }
+        run(s, {});
         std::uint64_t bits;
         std::memcpy(&bits, &s.error, sizeof bits);
         sum += bits;
@@ -46,10 +35,10 @@ std::uint64_t RunAll(const Steps& steps, const std::vector<SolverState>& starts)
     return sum;
 }
 
-double SecondsFor(const Steps& steps, const std::vector<SolverState>& starts, std::uint64_t& sink)
+double SecondsFor(Run run, const std::vector<SolverState>& starts, std::uint64_t& sink)
 {
     const auto start = Clock::now();
-    sink += RunAll(steps, starts);
+    sink += RunAll(run, starts);
     return std::chrono::duration<double>(Clock::now() - start).count();
 }
 
@@ -78,11 +67,11 @@ int main(int argc, char** argv)
         // Alternate which goes first, so neither always meets a warm or cold machine.
         double s, h;
         if (round % 2 == 0) {
-            s = SecondsFor(kSoftware, starts, sink);
-            h = SecondsFor(kX87, starts, sink);
+            s = SecondsFor(RunIterations, starts, sink);
+            h = SecondsFor(X87_RunIterations, starts, sink);
         } else {
-            h = SecondsFor(kX87, starts, sink);
-            s = SecondsFor(kSoftware, starts, sink);
+            h = SecondsFor(X87_RunIterations, starts, sink);
+            s = SecondsFor(RunIterations, starts, sink);
         }
         software.push_back(s);
         x87.push_back(h);

@@ -2,7 +2,7 @@
 #include <gtest/gtest.h>
 #include <random>
 
-#include "platform/big_unsigned.h"
+#include "numeric/big_unsigned.h"
 
 #ifdef __SIZEOF_INT128__
 namespace {

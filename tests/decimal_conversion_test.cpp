@@ -4,45 +4,31 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
-#include <cstring>
 #include <gtest/gtest.h>
 #include <random>
 #include <string>
 #include <vector>
 
-#include "platform/decimal_conversion.h"
+#include "numeric/decimal_conversion.h"
+#include "numeric/extended_format.h"
+#include "x87_oracle/long_double_bits.h"
 
 namespace {
 
-static_assert(sizeof(long double) >= 10 && std::numeric_limits<long double>::digits == 64,
-              "the oracle is the x87's long double");
+ExtendedReal BitsOf(long double value) { return FromLongDouble<ExtendedReal>(value); }
 
-ExtendedBits BitsOf(long double value)
-{
-    ExtendedBits bits;
-    std::memcpy(&bits.significand, &value, 8);
-    std::memcpy(&bits.signAndExponent, reinterpret_cast<const char*>(&value) + 8, 2);
-    return bits;
-}
-
-long double FromBits(ExtendedBits bits)
-{
-    long double value = 0;
-    std::memcpy(&value, &bits.significand, 8);
-    std::memcpy(reinterpret_cast<char*>(&value) + 8, &bits.signAndExponent, 2);
-    return value;
-}
-
-std::string Hex(ExtendedBits bits)
+// Values are compared by these texts: bit for bit, where == would call -0
+// and +0 equal.
+std::string Hex(ExtendedReal bits)
 {
     char text[40];
-    std::snprintf(text, sizeof text, "%04x:%016llx", bits.signAndExponent,
-                  static_cast<unsigned long long>(bits.significand));
+    std::snprintf(text, sizeof text, "%04x:%016llx", bits.SignAndExponent(),
+                  static_cast<unsigned long long>(bits.Significand()));
     return text;
 }
 
 // Reads "[-]digits[.digits][e[+-]digits]" as the field parser would hand it over.
-ExtendedBits Convert(const std::string& text)
+ExtendedReal Convert(const std::string& text)
 {
     DecimalNumber number;
     std::size_t i = 0;
@@ -59,8 +45,8 @@ ExtendedBits Convert(const std::string& text)
 
 void ExpectReadsAsHardware(const std::string& text)
 {
-    const ExtendedBits expected = BitsOf(std::strtold(text.c_str(), nullptr));
-    const ExtendedBits actual = Convert(text);
+    const ExtendedReal expected = BitsOf(std::strtold(text.c_str(), nullptr));
+    const ExtendedReal actual = Convert(text);
     EXPECT_EQ(Hex(actual), Hex(expected)) << (text.size() > 200 ? text.substr(0, 100) + "... (" + std::to_string(text.size()) + " characters)" : text);
 }
 
@@ -103,9 +89,8 @@ std::string HalfSum(std::string a, std::string b)
 // larger one.
 std::string MidpointText(long double value)
 {
-    const ExtendedBits bits = BitsOf(value);
-    const int biased = bits.signAndExponent & 0x7FFF;
-    const int lastBitExponent = std::max(biased, 1) - 16383 - 63;
+    const int biased = BitsOf(value).SignAndExponent() & extended_format::ExponentMask;
+    const int lastBitExponent = std::max(biased, 1) - extended_format::Bias - 63;
     const int digits = std::max(0, 1 - lastBitExponent);
     return HalfSum(ExactText(value, digits), ExactText(std::nextafterl(value, INFINITY), digits));
 }
@@ -174,7 +159,7 @@ TEST(DecimalToExtended, MidpointsAndTheirNeighbours)
     for (int i = 0; i < 120; ++i) {
         const int exponent = static_cast<int>(random() % 32766);  // all finite exponents, subnormals too
         const std::uint64_t significand = exponent == 0 ? random() >> 1 : random() | std::uint64_t{1} << 63;
-        values.push_back(FromBits({static_cast<std::uint16_t>(exponent), significand}));
+        values.push_back(LongDoubleFromBits(static_cast<std::uint16_t>(exponent), significand));
     }
     for (long double value : values) {
         SCOPED_TRACE(Hex(BitsOf(value)));
@@ -196,7 +181,7 @@ TEST(DecimalToExtended, RandomTextsReadAsTheX87Does)
             const int exponent = static_cast<int>(random() % 32767);
             const std::uint64_t significand = exponent == 0 ? random() >> 1 : random() | std::uint64_t{1} << 63;
             std::snprintf(text, sizeof text, "%.*Le", static_cast<int>(random() % 26),
-                          FromBits({static_cast<std::uint16_t>(exponent), significand}));
+                          LongDoubleFromBits(static_cast<std::uint16_t>(exponent), significand));
             number = text;
         } else {
             // Random digits, a point somewhere, an exponent near the edges of the range or of double's.
@@ -207,9 +192,9 @@ TEST(DecimalToExtended, RandomTextsReadAsTheX87Does)
             const int span = spans[random() % 3];
             number += "e" + std::to_string(static_cast<int>(random() % (2 * span + 1)) - span);
         }
-        const ExtendedBits expected = BitsOf(std::strtold(number.c_str(), nullptr));
-        const ExtendedBits actual = Convert(number);
-        if (!(actual == expected)) {
+        const ExtendedReal expected = BitsOf(std::strtold(number.c_str(), nullptr));
+        const ExtendedReal actual = Convert(number);
+        if (Hex(actual) != Hex(expected)) {
             ++mismatches;
             ADD_FAILURE() << number << ": " << Hex(actual) << " instead of " << Hex(expected);
         }
@@ -232,9 +217,9 @@ RoundedDecimal PrintedDigits(long double value, int significantDigits)
     return printed;
 }
 
-void ExpectDigitsAsPrinted(ExtendedBits bits, int significantDigits)
+void ExpectDigitsAsPrinted(ExtendedReal bits, int significantDigits)
 {
-    const RoundedDecimal expected = PrintedDigits(FromBits(bits), significantDigits);
+    const RoundedDecimal expected = PrintedDigits(ToLongDouble(bits), significantDigits);
     const RoundedDecimal actual = ExtendedToDecimal(bits, significantDigits);
     EXPECT_TRUE(actual.negative == expected.negative && actual.digits == expected.digits &&
                 actual.exponent == expected.exponent)
@@ -262,9 +247,9 @@ TEST(ExtendedToDecimal, RandomValuesAsPrintfPrintsThem)
     std::mt19937_64 random(11);
     for (int i = 0; i < 100000; ++i) {
         const std::uint16_t exponent = static_cast<std::uint16_t>(random() % 32767 | (random() % 2) << 15);
-        const std::uint64_t significand = (exponent & 0x7FFF) == 0 ? random() >> 1 : random() | std::uint64_t{1} << 63;
+        const std::uint64_t significand = (exponent & extended_format::ExponentMask) == 0 ? random() >> 1 : random() | std::uint64_t{1} << 63;
         if (significand == 0) continue;
-        ExpectDigitsAsPrinted({exponent, significand}, i % 4 == 0 ? 18 : 15);
+        ExpectDigitsAsPrinted(ExtendedReal::FromBits(exponent, significand), i % 4 == 0 ? 18 : 15);
         if (HasFailure()) break;
     }
 }

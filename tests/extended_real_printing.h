@@ -4,7 +4,7 @@
 #include <cstdio>
 #include <ostream>
 
-#include "solver/extended_real.h"
+#include "numeric/extended_real.h"
 
 // GoogleTest shows an extended real in failure messages as its value and bits.
 inline void PrintTo(const ExtendedReal& v, std::ostream* out)

@@ -4,7 +4,7 @@
 #include <limits>
 
 #include "extended_real_printing.h"
-#include "solver/extended_real.h"
+#include "numeric/extended_real.h"
 
 // Values the x87 gives, written out as bits, so that every target checks
 // itself against them (on x86-64 the oracle tests compare far more).

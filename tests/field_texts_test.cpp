@@ -12,7 +12,7 @@
 #include "shown_form.h"
 #include "message_box_watcher.h"
 #include "platform/number_text.h"
-#include "solver/iteration_steps.h"
+#include "solver/run.h"
 #include "solver_fixtures.h"
 #include "temporary_directory.h"
 
@@ -46,10 +46,7 @@ QRect TextRectangle(const QLineEdit& edit)
 std::vector<std::string> DefaultRunOutputs()
 {
     SolverState s = StartingFromTheDefaults();
-    for (int i = 0; i < 20; ++i) {
-        ComputeIterate(s);
-        IsFlat(s) ? RotationStep(s) : PlainStep(s);
-    }
+    RunIterations(s);
     return {FloatToStr(s.x), FloatToStr(s.y), FloatToStr(s.SqT), FloatToStr(s.Sq)};
 }
 

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "solver/iteration_steps.h"
+#include "solver/run.h"
 #include "solver_fixtures.h"
 
 namespace {
@@ -26,12 +27,9 @@ struct Iterate {
 std::vector<Iterate> RunSteps(SolverState s)
 {
     std::vector<Iterate> out;
-    for (int i = 0; i < 20; ++i) {
-        ComputeIterate(s);
-        const bool flat = IsFlat(s);
-        out.push_back({s.x, s.y, s.SqT, s.Sq, s.error, flat});
-        flat ? RotationStep(s) : PlainStep(s);
-    }
+    RunIterations(s, [&out](const SolverState& state, bool rotation) {
+        out.push_back({state.x, state.y, state.SqT, state.Sq, state.error, rotation});
+    });
     return out;
 }
 

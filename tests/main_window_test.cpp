@@ -14,11 +14,11 @@
 #include "locale_environment.h"
 #include "shown_form.h"
 #include "message_box_watcher.h"
-#include "output/iterate_plot.h"
+#include "app/iterate_plot.h"
 #include "output/plot_mapping.h"
 #include "platform/number_text.h"
 #include "result_file_format.h"
-#include "solver/iteration_steps.h"
+#include "solver/run.h"
 #include "solver_fixtures.h"
 #include "temporary_directory.h"
 
@@ -36,15 +36,12 @@ LastIterate ReferenceRun()
     SolverState s = StartingFromTheDefaults();
     LastIterate out{};
     out.pixels[{500, 500}] = clRed;
-    for (int i = 0; i < 20; ++i) {
-        ComputeIterate(s);
-        const auto X = PlotPixelIndex(s.x), Y = PlotPixelIndex(s.y);
+    RunIterations(s, [&out](const SolverState& state, bool rotation) {
+        const auto X = PlotPixelIndex(state.x), Y = PlotPixelIndex(state.y);
         if (X && Y && *X >= 0 && *X < 1000 && *Y >= 0 && *Y < 1000)
             out.pixels[{*X, *Y}] = clBlack;
-        const bool flat = IsFlat(s);
-        out.rotations += flat;
-        flat ? RotationStep(s) : PlainStep(s);
-    }
+        out.rotations += rotation;
+    });
     out.x = s.x;
     out.y = s.y;
     out.SqT = s.SqT;

@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "locale_environment.h"
-#include "platform/exception.h"
+#include "exception/exception.h"
 #include "platform/number_text.h"
 
 namespace {

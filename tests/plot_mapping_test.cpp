@@ -5,7 +5,7 @@
 
 #include "extended_real_printing.h"
 #include "output/plot_mapping.h"
-#include "solver/iteration_steps.h"
+#include "solver/run.h"
 #include "solver_fixtures.h"
 
 namespace {
@@ -65,12 +65,12 @@ TEST(PlotPixelIndex, NothingForValuesThatDoNotFitA32BitInteger)
 TEST(PlotPixelIndex, DefaultRunsFirstIterates)
 {
     SolverState s = StartingFromTheDefaults();
+    std::vector<std::pair<double, double>> iterates;
+    RunIterations(s, [&iterates](const SolverState& state, bool) { iterates.emplace_back(state.x, state.y); });
     const std::int32_t expected[] = {1219, 910, 777, 557, 505};
-    for (std::int32_t pixel : expected) {
-        ComputeIterate(s);
-        EXPECT_EQ(PlotPixelIndex(s.x), pixel);
-        EXPECT_EQ(PlotPixelIndex(s.y), pixel);
-        IsFlat(s) ? RotationStep(s) : PlainStep(s);
+    for (std::size_t i = 0; i < std::size(expected); ++i) {
+        EXPECT_EQ(PlotPixelIndex(iterates[i].first), expected[i]) << "iteration " << i + 1;
+        EXPECT_EQ(PlotPixelIndex(iterates[i].second), expected[i]) << "iteration " << i + 1;
     }
 }
 

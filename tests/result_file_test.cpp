@@ -13,7 +13,7 @@
 #include <unistd.h>
 
 #include "output/result_file.h"
-#include "platform/exception.h"
+#include "exception/exception.h"
 #include "result_file_format.h"
 #include "solver/iteration_steps.h"
 #include "solver_fixtures.h"

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "solver/iteration_steps.h"
+#include "solver/run.h"
 #include "solver_fixtures.h"
 #include "x87_oracle/x87_solver.h"
 
@@ -142,28 +142,42 @@ struct RunSummary {
     bool rotated = false;
 };
 
+// Every iteration's state as the run reports it, and the state it ends in.
+struct RecordedRun {
+    std::vector<SolverState> iterations;
+    std::vector<bool> rotations;
+    SolverState last;
+};
+
+RecordedRun Record(void (*run)(SolverState&, const IterationReport&), const Triangle& t)
+{
+    RecordedRun out;
+    out.last = StartingFrom(t.P1, t.P2, t.P3);
+    run(out.last, [&out](const SolverState& s, bool rotation) {
+        out.iterations.push_back(s);
+        out.rotations.push_back(rotation);
+    });
+    return out;
+}
+
 RunSummary CompareRun(const Triangle& t, const std::string& label)
 {
     RunSummary summary;
-    SolverState soft = StartingFrom(t.P1, t.P2, t.P3), x87 = soft;
-    for (int i = 1; i <= 20 && summary.same; ++i) {
-        ComputeIterate(soft);
-        X87_ComputeIterate(x87);
-        std::string differences = Differences(soft, x87);
-        const bool flat = IsFlat(soft);
-        if (flat != X87_IsFlat(x87))
+    const RecordedRun soft = Record(RunIterations, t), x87 = Record(X87_RunIterations, t);
+    for (int i = 0; i < IterationsPerRun && summary.same; ++i) {
+        // Each iteration's state holds the vertices its predecessor's step left.
+        std::string differences = Differences(soft.iterations[i], x87.iterations[i]);
+        if (soft.rotations[i] != x87.rotations[i])
             differences += " the step taken";
-        if (differences.empty()) {
-            flat ? RotationStep(soft) : PlainStep(soft);
-            flat ? X87_RotationStep(x87) : X87_PlainStep(x87);
-            differences = Differences(soft, x87);
-        }
+        if (differences.empty() && i + 1 == IterationsPerRun)
+            differences = Differences(soft.last, x87.last);
         if (!differences.empty()) {
-            ADD_FAILURE() << label << ", iteration " << i << ":" << differences;
+            ADD_FAILURE() << label << ", iteration " << i + 1 << ":" << differences;
             summary.same = false;
         }
-        summary.metNaN = summary.metNaN || std::isnan(soft.x) || std::isnan(soft.SqT) || std::isnan(soft.A1);
-        summary.rotated = summary.rotated || flat;
+        const SolverState& state = soft.iterations[i];
+        summary.metNaN = summary.metNaN || std::isnan(state.x) || std::isnan(state.SqT) || std::isnan(state.A1);
+        summary.rotated = summary.rotated || soft.rotations[i];
     }
     return summary;
 }

@@ -1,23 +1,17 @@
 #include "run_block.h"
 
-#include "solver/iteration_steps.h"
+#include "solver/run.h"
 
 void WriteRunBlock(ResultFile& file, Vertex P1, Vertex P2, Vertex P3)
 {
-    constexpr int Iterations = 20;
     SolverState s{};
     s.P1 = P1;
     s.P2 = P2;
     s.P3 = P3;
     file.WriteHeader();
-    for (int i = 0; i < Iterations; ++i) {
-        ComputeIterate(s);
-        file.WriteRow(s.x, s.y, s.SqT, s.Sq, s.error);
-        if (IsFlat(s)) {
+    RunIterations(s, [&file](const SolverState& state, bool rotation) {
+        file.WriteRow(state.x, state.y, state.SqT, state.Sq, state.error);
+        if (rotation)
             file.WriteRotation();
-            RotationStep(s);
-        } else {
-            PlainStep(s);
-        }
-    }
+    });
 }

@@ -1,38 +1,17 @@
 #pragma once
 
 #include <cstdint>
-#include <cstring>
 
-#include "solver/extended_real.h"
+#include "long_double_bits.h"
+#include "numeric/extended_real.h"
 
 // The x87's own 80-bit long double, as the tests' judge. Operands pass
 // through volatile variables so that the compiler can neither fold an
 // operation at compile time nor rewrite it.
 
-static_assert(sizeof(long double) >= 10 && __LDBL_MANT_DIG__ == 64, "the x87 oracle needs the 80-bit long double");
+inline long double ToHardware(ExtendedReal v) { return ToLongDouble(v); }
 
-inline long double ToHardware(ExtendedReal v)
-{
-    unsigned char bytes[sizeof(long double)] = {};
-    const std::uint64_t significand = v.Significand();
-    const std::uint16_t signAndExponent = v.SignAndExponent();
-    std::memcpy(bytes, &significand, 8);
-    std::memcpy(bytes + 8, &signAndExponent, 2);
-    long double result;
-    std::memcpy(&result, bytes, sizeof result);
-    return result;
-}
-
-inline ExtendedReal FromHardware(long double v)
-{
-    unsigned char bytes[sizeof(long double)];
-    std::memcpy(bytes, &v, sizeof bytes);
-    std::uint64_t significand;
-    std::uint16_t signAndExponent;
-    std::memcpy(&significand, bytes, 8);
-    std::memcpy(&signAndExponent, bytes + 8, 2);
-    return ExtendedReal::FromBits(signAndExponent, significand);
-}
+inline ExtendedReal FromHardware(long double v) { return FromLongDouble<ExtendedReal>(v); }
 
 namespace hardware {
 

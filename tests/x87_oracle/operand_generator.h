@@ -5,7 +5,7 @@
 #include <utility>
 #include <vector>
 
-#include "solver/extended_real.h"
+#include "numeric/extended_real.h"
 
 // Operands for comparing the extended real with the hardware: special values,
 // values across the whole exponent range, and pairs built to meet the hard

@@ -3,7 +3,7 @@
 #include <array>
 #include <cstdint>
 
-#include "solver/extended_real.h"
+#include "numeric/extended_real.h"
 
 // Which rounding case an exact result falls into, worked out independently
 // of the type under test, so that the operand vectors can be shown to reach

@@ -2,8 +2,9 @@
 
 #include <cmath>
 #include <cstdint>
-#include <cstring>
 #include <optional>
+
+#include "long_double_bits.h"
 
 // The x87's own 80-bit long double behind the extended real's interface, for
 // building the solver a second time as the tests' reference. Every operator
@@ -17,25 +18,12 @@ public:
 
     static X87ExtendedReal FromBits(std::uint16_t signAndExponent, std::uint64_t significand) noexcept
     {
-        unsigned char bytes[sizeof(long double)] = {};
-        std::memcpy(bytes, &significand, 8);
-        std::memcpy(bytes + 8, &signAndExponent, 2);
         X87ExtendedReal result;
-        std::memcpy(&result.value_, bytes, sizeof bytes);
+        result.value_ = LongDoubleFromBits(signAndExponent, significand);
         return result;
     }
-    std::uint16_t SignAndExponent() const noexcept
-    {
-        std::uint16_t bits;
-        std::memcpy(&bits, reinterpret_cast<const unsigned char*>(&value_) + 8, 2);
-        return bits;
-    }
-    std::uint64_t Significand() const noexcept
-    {
-        std::uint64_t bits;
-        std::memcpy(&bits, &value_, 8);
-        return bits;
-    }
+    std::uint16_t SignAndExponent() const noexcept { return SignAndExponentOf(value_); }
+    std::uint64_t Significand() const noexcept { return SignificandOf(value_); }
 
     explicit operator double() const noexcept { return static_cast<double>(value_); }
     std::optional<std::int32_t> TruncateToInt32() const noexcept

@@ -22,3 +22,4 @@ using ExtendedReal = X87ExtendedReal;
 #define IsFlat X87_IsFlat
 #define RotationStep X87_RotationStep
 #define PlainStep X87_PlainStep
+#define RunIterations X87_RunIterations

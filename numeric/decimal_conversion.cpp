@@ -1,19 +1,20 @@
 #include "decimal_conversion.h"
 
 #include <algorithm>
-#include <cmath>
+#include <bit>
 #include <cstddef>
 
 #include "big_unsigned.h"
+#include "extended_format.h"
 
 namespace {
 
-constexpr int exponentBias = 16383;
-constexpr std::uint16_t infinityExponent = 0x7FFF;
-constexpr std::uint64_t integerBit = std::uint64_t{1} << 63;
+using extended_format::Bias;
+using extended_format::IntegerBit;
+using extended_format::MaxExponent;
 // The weight of a significand's last bit is at least 2^-16445, that of the
 // smallest subnormal.
-constexpr std::int64_t lowestBitExponent = 1 - exponentBias - 63;
+constexpr std::int64_t lowestBitExponent = 1 - Bias - (extended_format::SignificandBits - 1);
 
 // No midpoint between two neighbouring extended values has more significant
 // decimal digits than 11515 (the longest lie near the smallest subnormal):
@@ -27,9 +28,10 @@ constexpr std::size_t keptDigits = 11520;
 constexpr std::int64_t overflowPower = 4933;
 constexpr std::int64_t zeroPower = -4952;
 
-ExtendedBits Make(bool negative, std::uint16_t biasedExponent, std::uint64_t significand)
+ExtendedReal Make(bool negative, std::int64_t biasedExponent, std::uint64_t significand)
 {
-    return {static_cast<std::uint16_t>((negative ? 0x8000 : 0) | biasedExponent), significand};
+    return ExtendedReal::FromBits(
+        static_cast<std::uint16_t>((negative ? extended_format::SignMask : 0) | biasedExponent), significand);
 }
 
 // How remainder / denominator (a fraction below 1) compares with one half.
@@ -75,7 +77,7 @@ constexpr std::uint64_t PowerOfTen(int n)
 
 }  // namespace
 
-ExtendedBits DecimalToExtended(const DecimalNumber& number)
+ExtendedReal DecimalToExtended(const DecimalNumber& number)
 {
     const std::string_view whole = number.integerDigits, fraction = number.fractionDigits;
     const std::size_t count = whole.size() + fraction.size();
@@ -90,7 +92,7 @@ ExtendedBits DecimalToExtended(const DecimalNumber& number)
     // The digit at index i stands for digit * 10^(exponent + whole.size() - 1 - i).
     const std::int64_t wholeCount = static_cast<std::int64_t>(whole.size());
     const std::int64_t leadingPower = number.exponent + wholeCount - 1 - static_cast<std::int64_t>(first);
-    if (leadingPower >= overflowPower) return Make(number.negative, infinityExponent, integerBit);
+    if (leadingPower >= overflowPower) return Make(number.negative, MaxExponent, IntegerBit);
     if (leadingPower <= zeroPower) return Make(number.negative, 0, 0);
 
     // value = digits * 10^power
@@ -140,31 +142,38 @@ ExtendedBits DecimalToExtended(const DecimalNumber& number)
     std::int64_t lastBitExponent = binaryExponent + drop;
     std::uint64_t significand = kept.bits;
     if (kept.carried) {
-        significand = integerBit;
+        significand = IntegerBit;
         ++lastBitExponent;
     }
     if (significand == 0) return Make(number.negative, 0, 0);
-    if (significand < integerBit) return Make(number.negative, 0, significand);  // subnormal
-    const std::int64_t biased = lastBitExponent + 63 + exponentBias;
-    if (biased >= infinityExponent) return Make(number.negative, infinityExponent, integerBit);
-    return Make(number.negative, static_cast<std::uint16_t>(biased), significand);
+    if (significand < IntegerBit) return Make(number.negative, 0, significand);  // subnormal
+    const std::int64_t biased = lastBitExponent + 63 + Bias;
+    if (biased >= MaxExponent) return Make(number.negative, MaxExponent, IntegerBit);
+    return Make(number.negative, biased, significand);
 }
 
-RoundedDecimal ExtendedToDecimal(ExtendedBits value, int significantDigits)
+RoundedDecimal ExtendedToDecimal(ExtendedReal value, int significantDigits)
 {
-    const bool negative = (value.signAndExponent & 0x8000) != 0;
-    const int biased = value.signAndExponent & infinityExponent;
-    const std::uint64_t significand = value.significand;
-    if (significand == 0 || biased == infinityExponent) return {negative, 0, 0};
+    const bool negative = value.SignBit();
+    const int biased = value.SignAndExponent() & extended_format::ExponentMask;
+    const std::uint64_t significand = value.Significand();
+    if (significand == 0 || biased == MaxExponent) return {negative, 0, 0};
 
     // value = significand * 2^binaryExponent; subnormals share the exponent of biased 1.
-    const int binaryExponent = std::max(biased, 1) - exponentBias - 63;
+    const int binaryExponent = std::max(biased, 1) - Bias - 63;
     const std::uint64_t lowestDigits = PowerOfTen(significantDigits - 1);
     const std::uint64_t tooManyDigits = PowerOfTen(significantDigits);
 
-    // floor(log10(value)), nearly always; the loop settles the rare miss by one.
-    int exponent = static_cast<int>(std::floor(std::log10(static_cast<double>(significand)) +
-                                               binaryExponent * 0.30102999566398119521));
+    // floor(log10(value)), nearly always, in fixed point with 32 fraction bits:
+    // log2(value) from the highest bit's place plus the bits below it read as
+    // a fraction (a chord under the logarithm), times 78913 / 2^18, which is
+    // log10(2) a little low. The estimate is at most one too low; the loop
+    // below settles that, so the estimate only saves rounds and never changes
+    // the result.
+    const int leadingZeros = std::countl_zero(significand);
+    const std::int64_t log2Fixed = (std::int64_t{binaryExponent + 63 - leadingZeros} << 32) +
+                                   static_cast<std::int64_t>(((significand << leadingZeros) << 1) >> 32);
+    int exponent = static_cast<int>((log2Fixed * 78913) >> 50);
     for (;;) {
         // value * 10^power = numerator / denominator, to be rounded to an integer.
         const int power = significantDigits - 1 - exponent;

@@ -3,30 +3,32 @@
 #include <bit>
 #include <cstring>
 
+#include "extended_format.h"
 #include "wide_arithmetic.h"
 
 namespace {
 
-constexpr std::uint16_t kSign = 0x8000;
-constexpr std::int32_t kMaxExponent = 0x7FFF;  // infinities and NaNs
-constexpr std::int32_t kBias = 16383;
-constexpr std::uint64_t kIntegerBit = 1ull << 63;
-constexpr std::uint64_t kQuietBit = 1ull << 62;
+using extended_format::Bias;
+using extended_format::ExponentMask;
+using extended_format::IntegerBit;
+using extended_format::MaxExponent;
+using extended_format::QuietBit;
+using extended_format::SignMask;
 
-// A finite nonzero value as sig · 2^(exponent - kBias - 63) with the top bit
+// A finite nonzero value as sig · 2^(exponent - Bias - 63) with the top bit
 // of sig set; a subnormal's exponent goes below 1 once normalised.
 struct Unpacked {
     std::int32_t exponent;
     std::uint64_t sig;
 };
 
-std::uint16_t SignField(bool negative) { return negative ? kSign : 0; }
+std::uint16_t SignField(bool negative) { return negative ? SignMask : 0; }
 
 ExtendedReal Zero(bool negative) { return ExtendedReal::FromBits(SignField(negative), 0); }
 
 ExtendedReal Infinity(bool negative)
 {
-    return ExtendedReal::FromBits(static_cast<std::uint16_t>(SignField(negative) | kMaxExponent), kIntegerBit);
+    return ExtendedReal::FromBits(static_cast<std::uint16_t>(SignField(negative) | MaxExponent), IntegerBit);
 }
 
 // The x87's "real indefinite", the result of every invalid operation.
@@ -34,17 +36,17 @@ constexpr ExtendedReal kDefaultNaN = ExtendedReal::FromBits(0xFFFF, 0xC000000000
 
 ExtendedReal Quieted(ExtendedReal nan)
 {
-    return ExtendedReal::FromBits(nan.SignAndExponent(), nan.Significand() | kQuietBit);
+    return ExtendedReal::FromBits(nan.SignAndExponent(), nan.Significand() | QuietBit);
 }
 
-bool IsZero(ExtendedReal v) { return (v.SignAndExponent() & 0x7FFF) == 0 && v.Significand() == 0; }
+bool IsZero(ExtendedReal v) { return (v.SignAndExponent() & ExponentMask) == 0 && v.Significand() == 0; }
 
-bool IsSpecial(ExtendedReal v) { return (v.SignAndExponent() & 0x7FFF) == kMaxExponent; }
+bool IsSpecial(ExtendedReal v) { return (v.SignAndExponent() & ExponentMask) == MaxExponent; }
 
 // For finite nonzero values only.
 Unpacked Unpack(ExtendedReal v)
 {
-    const std::int32_t exponent = v.SignAndExponent() & 0x7FFF;
+    const std::int32_t exponent = v.SignAndExponent() & ExponentMask;
     const std::uint64_t sig = v.Significand();
     if (exponent != 0)
         return {exponent, sig};
@@ -60,7 +62,7 @@ ExtendedReal PropagateNaN(ExtendedReal a, ExtendedReal b)
         return Quieted(b);
     if (!b.IsNaN())
         return Quieted(a);
-    const bool aQuiet = (a.Significand() & kQuietBit) != 0, bQuiet = (b.Significand() & kQuietBit) != 0;
+    const bool aQuiet = (a.Significand() & QuietBit) != 0, bQuiet = (b.Significand() & QuietBit) != 0;
     if (aQuiet != bQuiet)
         return aQuiet ? a : b;
     if (a.Significand() != b.Significand())
@@ -88,17 +90,17 @@ inline void ShiftRightJamming(std::uint64_t& sig, std::uint64_t& extra, std::int
 }
 
 // As in the header's inline paths: above half, or at half with sig odd.
-bool RoundsUp(std::uint64_t sig, std::uint64_t extra) { return extra > kIntegerBit - (sig & 1); }
+bool RoundsUp(std::uint64_t sig, std::uint64_t extra) { return extra > IntegerBit - (sig & 1); }
 
 // The subnormal and overflowing results of RoundAndPack.
 ExtendedReal RoundAndPackOutOfRange(bool negative, std::int32_t exponent, std::uint64_t sig, std::uint64_t extra)
 {
-    if (exponent >= kMaxExponent)
+    if (exponent >= MaxExponent)
         return Infinity(negative);
     ShiftRightJamming(sig, extra, 1 - exponent);
     sig += RoundsUp(sig, extra);
     // Rounding up into the integer bit gives the smallest normal number.
-    const std::uint16_t field = (sig & kIntegerBit) ? 1 : 0;
+    const std::uint16_t field = (sig & IntegerBit) ? 1 : 0;
     return ExtendedReal::FromBits(static_cast<std::uint16_t>(SignField(negative) | field), sig);
 }
 
@@ -106,11 +108,11 @@ ExtendedReal RoundAndPackOutOfRange(bool negative, std::int32_t exponent, std::u
 // range) to nearest even: subnormal below exponent 1, infinity above the range.
 inline ExtendedReal RoundAndPack(bool negative, std::int32_t exponent, std::uint64_t sig, std::uint64_t extra)
 {
-    if (exponent <= 0 || exponent >= kMaxExponent) [[unlikely]]
+    if (exponent <= 0 || exponent >= MaxExponent) [[unlikely]]
         return RoundAndPackOutOfRange(negative, exponent, sig, extra);
     if (RoundsUp(sig, extra) && ++sig == 0) {
-        sig = kIntegerBit;
-        if (++exponent == kMaxExponent)
+        sig = IntegerBit;
+        if (++exponent == MaxExponent)
             return Infinity(negative);
     }
     return ExtendedReal::FromBits(static_cast<std::uint16_t>(SignField(negative) | exponent), sig);
@@ -125,7 +127,7 @@ ExtendedReal AddMagnitudes(bool negative, Unpacked a, Unpacked b)
     std::uint64_t sig = a.sig + bSig;
     if (sig < a.sig) {
         extra = (extra >> 1) | (sig << 63) | (extra & 1);
-        sig = (sig >> 1) | kIntegerBit;
+        sig = (sig >> 1) | IntegerBit;
         ++a.exponent;
     }
     return RoundAndPack(negative, a.exponent, sig, extra);
@@ -171,7 +173,7 @@ ExtendedReal Add(ExtendedReal a, ExtendedReal b, bool subtract)
     if (IsZero(a)) {
         if (IsZero(b))
             return Zero(aNegative && bNegative);
-        return ExtendedReal::FromBits(static_cast<std::uint16_t>(SignField(bNegative) | (b.SignAndExponent() & 0x7FFF)),
+        return ExtendedReal::FromBits(static_cast<std::uint16_t>(SignField(bNegative) | (b.SignAndExponent() & ExponentMask)),
                                       b.Significand());
     }
     if (IsZero(b))
@@ -190,7 +192,7 @@ ExtendedReal Add(ExtendedReal a, ExtendedReal b, bool subtract)
 // The magnitude of a truncated value, if below 2^32.
 std::optional<std::uint64_t> TruncatedMagnitude(ExtendedReal v)
 {
-    const std::int32_t exponent = (v.SignAndExponent() & 0x7FFF) - kBias;
+    const std::int32_t exponent = (v.SignAndExponent() & ExponentMask) - Bias;
     if (exponent < 0)
         return 0;
     if (exponent > 31)
@@ -201,7 +203,7 @@ std::optional<std::uint64_t> TruncatedMagnitude(ExtendedReal v)
 // Orders finite and infinite magnitudes of canonical values.
 bool MagnitudeLess(ExtendedReal a, ExtendedReal b)
 {
-    const std::uint16_t ea = a.SignAndExponent() & 0x7FFF, eb = b.SignAndExponent() & 0x7FFF;
+    const std::uint16_t ea = a.SignAndExponent() & ExponentMask, eb = b.SignAndExponent() & ExponentMask;
     return ea != eb ? ea < eb : a.Significand() < b.Significand();
 }
 
@@ -213,13 +215,13 @@ ExtendedReal ExtendedReal::FromUnusualDouble(std::uint64_t bits) noexcept
     const std::int32_t exponent = static_cast<std::int32_t>((bits >> 52) & 0x7FF);
     const std::uint64_t fraction = bits & ((1ull << 52) - 1);
     if (exponent == 0x7FF) {
-        const std::uint64_t quiet = fraction != 0 ? kQuietBit : 0;
-        return FromBits(static_cast<std::uint16_t>(sign | kMaxExponent), kIntegerBit | (fraction << 11) | quiet);
+        const std::uint64_t quiet = fraction != 0 ? QuietBit : 0;
+        return FromBits(static_cast<std::uint16_t>(sign | MaxExponent), IntegerBit | (fraction << 11) | quiet);
     }
     if (fraction == 0)
         return FromBits(sign, 0);
     const int shift = std::countl_zero(fraction);  // a subnormal double is a normal extended real
-    return FromBits(static_cast<std::uint16_t>(sign | (kBias - 1011 - shift)), fraction << shift);
+    return FromBits(static_cast<std::uint16_t>(sign | (Bias - 1011 - shift)), fraction << shift);
 }
 
 ExtendedReal::ExtendedReal(int value) noexcept
@@ -230,7 +232,7 @@ ExtendedReal::ExtendedReal(int value) noexcept
     const std::uint64_t magnitude = static_cast<std::uint64_t>(wide < 0 ? -wide : wide);
     const int shift = std::countl_zero(magnitude);
     significand_ = magnitude << shift;
-    signAndExponent_ = static_cast<std::uint16_t>(SignField(value < 0) | (kBias + 63 - shift));
+    signAndExponent_ = static_cast<std::uint16_t>(SignField(value < 0) | (Bias + 63 - shift));
 }
 
 ExtendedReal::operator double() const noexcept
@@ -238,14 +240,14 @@ ExtendedReal::operator double() const noexcept
     const std::uint64_t sign = static_cast<std::uint64_t>(SignBit()) << 63;
     const std::int32_t field = Exponent();
     std::uint64_t bits;
-    if (field == kMaxExponent) {
+    if (field == MaxExponent) {
         bits = sign | (0x7FFull << 52);
         if (IsNaN())
             bits |= (1ull << 51) | ((significand_ >> 11) & ((1ull << 52) - 1));
     } else if (field == 0) {
         bits = sign;  // zero, or a subnormal far below the double's range
     } else {
-        const std::int32_t exponent = field - kBias;
+        const std::int32_t exponent = field - Bias;
         if (exponent > 1023) {
             bits = sign | (0x7FFull << 52);
         } else if (exponent >= -1022) {
@@ -276,7 +278,7 @@ ExtendedReal::operator double() const noexcept
 
 std::optional<std::int32_t> ExtendedReal::TruncateToInt32() const noexcept
 {
-    if (Exponent() == kMaxExponent)
+    if (Exponent() == MaxExponent)
         return std::nullopt;
     const auto magnitude = TruncatedMagnitude(*this);
     if (!magnitude || *magnitude > (SignBit() ? 0x80000000u : 0x7FFFFFFFu))
@@ -300,8 +302,8 @@ ExtendedReal ExtendedReal::Product(ExtendedReal a, ExtendedReal b) noexcept
         return Zero(negative);
     const Unpacked ua = Unpack(a), ub = Unpack(b);
     auto [high, low] = wide_arithmetic::Multiply(ua.sig, ub.sig);
-    std::int32_t exponent = ua.exponent + ub.exponent - kBias + 1;
-    if (!(high & kIntegerBit)) {
+    std::int32_t exponent = ua.exponent + ub.exponent - Bias + 1;
+    if (!(high & IntegerBit)) {
         high = (high << 1) | (low >> 63);
         low <<= 1;
         --exponent;
@@ -323,7 +325,7 @@ ExtendedReal operator/(ExtendedReal a, ExtendedReal b) noexcept
     if (IsZero(a))
         return Zero(negative);
     const Unpacked ua = Unpack(a), ub = Unpack(b);
-    std::int32_t exponent = ua.exponent - ub.exponent + kBias;
+    std::int32_t exponent = ua.exponent - ub.exponent + Bias;
     // The quotient's top bit must land in bit 63: halve a numerator that is
     // not below the divisor.
     std::uint64_t high = ua.sig, low = 0;
@@ -338,7 +340,7 @@ ExtendedReal operator/(ExtendedReal a, ExtendedReal b) noexcept
     // needs; a quotient of two 64-bit significands is never exactly halfway.
     std::uint64_t extra = 0;
     if (remainder != 0)
-        extra = remainder < ub.sig - remainder ? 1 : kIntegerBit | 1;
+        extra = remainder < ub.sig - remainder ? 1 : IntegerBit | 1;
     return RoundAndPack(negative, exponent, quotient, extra);
 }
 

@@ -3,18 +3,11 @@
 #include <cstdint>
 #include <string_view>
 
+#include "extended_real.h"
+
 // Exact conversions between decimal numbers and the 80-bit extended format,
 // done on the format's bits with integer arithmetic only, so they give the
 // same result on every CPU and compiler.
-
-// The bits of an extended real: the sign in bit 15 and the biased exponent
-// (bias 16383) in bits 0-14 of signAndExponent, and the 64-bit significand
-// with its explicit integer bit.
-struct ExtendedBits {
-    std::uint16_t signAndExponent = 0;
-    std::uint64_t significand = 0;
-    friend bool operator==(const ExtendedBits&, const ExtendedBits&) = default;
-};
 
 // A decimal number as written: integerDigits "." fractionDigits "e" exponent.
 // The digit strings hold only '0' to '9' and may be empty or of any length.
@@ -28,7 +21,7 @@ struct DecimalNumber {
 // The extended value nearest the number, ties to an even significand; beyond
 // the format's range it is an infinity, and below half its smallest
 // subnormal a zero, with the number's sign.
-ExtendedBits DecimalToExtended(const DecimalNumber& number);
+ExtendedReal DecimalToExtended(const DecimalNumber& number);
 
 // A finite nonzero value rounded to `significantDigits` decimal digits
 // (1 to 18), ties to even: the value is about digits * 10^(exponent - significantDigits + 1),
@@ -38,4 +31,4 @@ struct RoundedDecimal {
     std::uint64_t digits = 0;
     int exponent = 0;
 };
-RoundedDecimal ExtendedToDecimal(ExtendedBits value, int significantDigits);
+RoundedDecimal ExtendedToDecimal(ExtendedReal value, int significantDigits);

@@ -1,6 +1,6 @@
 #include "iterate_plot.h"
 
-#include "plot_mapping.h"
+#include "output/plot_mapping.h"
 
 void DrawRootMarker(TCanvas& canvas) { canvas.SetPixel(500, 500, clRed); }
 

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <optional>
 
+#include "extended_format.h"
 #include "wide_arithmetic.h"
 
 #ifdef __FAST_MATH__
@@ -34,8 +35,8 @@ public:
         const std::uint64_t bits = std::bit_cast<std::uint64_t>(value);
         const std::uint32_t field = (bits >> 52) & 0x7FF;
         if (field - 1 < 0x7FE) {
-            significand_ = (bits << 11) | (1ull << 63);
-            signAndExponent_ = static_cast<std::uint16_t>(((bits >> 48) & 0x8000) | (field - 1023 + 16383));
+            significand_ = (bits << 11) | extended_format::IntegerBit;
+            signAndExponent_ = static_cast<std::uint16_t>(((bits >> 48) & extended_format::SignMask) | (field - 1023 + extended_format::Bias));
         } else {
             *this = FromUnusualDouble(bits);
         }
@@ -57,9 +58,9 @@ public:
     // Toward zero; nothing for a NaN or a value outside the int32 range.
     std::optional<std::int32_t> TruncateToInt32() const noexcept;
 
-    bool IsNaN() const noexcept { return Exponent() == 0x7FFF && (significand_ << 1) != 0; }
-    bool IsInfinite() const noexcept { return Exponent() == 0x7FFF && (significand_ << 1) == 0; }
-    bool SignBit() const noexcept { return (signAndExponent_ & 0x8000) != 0; }
+    bool IsNaN() const noexcept { return Exponent() == extended_format::MaxExponent && (significand_ << 1) != 0; }
+    bool IsInfinite() const noexcept { return Exponent() == extended_format::MaxExponent && (significand_ << 1) == 0; }
+    bool SignBit() const noexcept { return (signAndExponent_ & extended_format::SignMask) != 0; }
 
     // Hidden friends, not templates: a double or int operand converts implicitly.
     // The common cases run inline; the rest in Sum, Difference and Product.
@@ -71,7 +72,7 @@ public:
     friend ExtendedReal operator-(ExtendedReal a, ExtendedReal b) noexcept
     {
         ExtendedReal result;
-        return AddNormals(a, b, 0x8000, result) ? result : Difference(a, b);
+        return AddNormals(a, b, extended_format::SignMask, result) ? result : Difference(a, b);
     }
     friend ExtendedReal operator*(ExtendedReal a, ExtendedReal b) noexcept
     {
@@ -82,7 +83,7 @@ public:
     // An exact sign flip, NaNs included.
     friend constexpr ExtendedReal operator-(ExtendedReal a) noexcept
     {
-        return ExtendedReal(static_cast<std::uint16_t>(a.signAndExponent_ ^ 0x8000), a.significand_);
+        return ExtendedReal(static_cast<std::uint16_t>(a.signAndExponent_ ^ extended_format::SignMask), a.significand_);
     }
 
     ExtendedReal& operator+=(ExtendedReal b) noexcept { return *this = *this + b; }
@@ -103,7 +104,7 @@ private:
         : significand_(significand), signAndExponent_(signAndExponent)
     {
     }
-    constexpr std::uint16_t Exponent() const noexcept { return signAndExponent_ & 0x7FFF; }
+    constexpr std::uint16_t Exponent() const noexcept { return signAndExponent_ & extended_format::ExponentMask; }
     // Zeros, subnormals, infinities and NaNs.
     static ExtendedReal FromUnusualDouble(std::uint64_t bits) noexcept;
 
@@ -114,13 +115,13 @@ private:
 
     static constexpr bool IsNormal(std::uint16_t signAndExponent) noexcept
     {
-        return static_cast<std::uint32_t>(signAndExponent & 0x7FFF) - 1 < 0x7FFE;
+        return static_cast<std::uint32_t>(signAndExponent & extended_format::ExponentMask) - 1 < extended_format::MaxExponent - 1;
     }
     // Whether sig + extra/2^64 rounds up to nearest even: above half, or at
     // half with sig odd.
     static constexpr bool RoundsUp(std::uint64_t sig, std::uint64_t extra) noexcept
     {
-        return extra > (1ull << 63) - (sig & 1);
+        return extra > extended_format::IntegerBit - (sig & 1);
     }
     static ExtendedReal Normal(std::uint16_t sign, std::int32_t exponent, std::uint64_t sig) noexcept
     {
@@ -137,11 +138,11 @@ private:
         const std::uint16_t ha0 = a.signAndExponent_, hb0 = static_cast<std::uint16_t>(b.signAndExponent_ ^ flipB);
         if (!IsNormal(ha0) || !IsNormal(hb0))
             return false;
-        const std::int32_t ea0 = ha0 & 0x7FFF, eb0 = hb0 & 0x7FFF;
+        const std::int32_t ea0 = ha0 & extended_format::ExponentMask, eb0 = hb0 & extended_format::ExponentMask;
         const std::uint64_t sa0 = a.significand_, sb0 = b.significand_;
         // The larger magnitude first.
         const bool swap = (ea0 < eb0) | ((ea0 == eb0) & (sa0 < sb0));
-        const std::uint16_t sign = static_cast<std::uint16_t>((swap ? hb0 : ha0) & 0x8000);
+        const std::uint16_t sign = static_cast<std::uint16_t>((swap ? hb0 : ha0) & extended_format::SignMask);
         const std::int32_t ea = swap ? eb0 : ea0, d = swap ? eb0 - ea0 : ea0 - eb0;
         const std::uint64_t sa = swap ? sb0 : sa0, sb = swap ? sa0 : sb0;
         if (d >= 64)
@@ -149,7 +150,7 @@ private:
         const std::uint64_t shifted = sb >> d, dropped = (sb << (63 - d)) << 1;
         std::uint64_t sig, extra;
         std::int32_t exponent;
-        if (((ha0 ^ hb0) & 0x8000) == 0) {
+        if (((ha0 ^ hb0) & extended_format::SignMask) == 0) {
             const std::uint64_t sum = sa + shifted;
             const std::uint64_t carry = sum < sa;  // then one place right, the lost bit kept as sticky
             extra = (dropped >> carry) | ((sum << 63) & (0 - carry)) | (dropped & carry);
@@ -168,10 +169,10 @@ private:
         const bool up = RoundsUp(sig, extra);
         sig += up;
         if (sig == 0) [[unlikely]] {
-            sig = 1ull << 63;
+            sig = extended_format::IntegerBit;
             ++exponent;
         }
-        if (static_cast<std::uint32_t>(exponent) - 1 >= 0x7FFE)
+        if (static_cast<std::uint32_t>(exponent) - 1 >= extended_format::MaxExponent - 1)
             return false;
         result = Normal(sign, exponent, sig);
         return true;
@@ -189,15 +190,15 @@ private:
         const std::uint64_t below = ~high >> 63;
         high = (high << below) | ((low >> 63) & below);
         low <<= below;
-        std::int32_t exponent = (ha & 0x7FFF) + (hb & 0x7FFF) - 16383 + 1 - static_cast<std::int32_t>(below);
+        std::int32_t exponent = (ha & extended_format::ExponentMask) + (hb & extended_format::ExponentMask) - extended_format::Bias + 1 - static_cast<std::int32_t>(below);
         high += RoundsUp(high, low);
         if (high == 0) [[unlikely]] {
-            high = 1ull << 63;
+            high = extended_format::IntegerBit;
             ++exponent;
         }
-        if (static_cast<std::uint32_t>(exponent) - 1 >= 0x7FFE)
+        if (static_cast<std::uint32_t>(exponent) - 1 >= extended_format::MaxExponent - 1)
             return false;
-        result = Normal((ha ^ hb) & 0x8000, exponent, high);
+        result = Normal((ha ^ hb) & extended_format::SignMask, exponent, high);
         return true;
     }
 
