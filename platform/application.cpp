@@ -109,9 +109,9 @@ void TApplication::DispatchEvent(const std::function<void()>& handler)
         handler();
     } catch (const Exception& e) {
         ShowException(e);
-    } catch (const std::exception& e) {
-        ShowException(Exception(e.what()));
     } catch (...) {
+        // As at the entry: anything that is not an Exception has no message
+        // of ours to show.
         ShowException(Exception(""));
     }
 }

@@ -40,7 +40,8 @@ public:
     void ShowException(const Exception& E);
 
     // Runs an event handler; an exception that leaves it is shown, and the
-    // message loop goes on.
+    // message loop goes on. As at the program's entry, an Exception is shown
+    // with its message and anything else with an empty one.
     void DispatchEvent(const std::function<void()>& handler);
 
     TForm* MainForm() const { return mainForm_; }

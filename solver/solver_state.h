@@ -3,7 +3,9 @@
 #include "vertex.h"
 
 // The solver's one record. Every value is stored as a double; the formulas
-// that produce them run in extended precision and round once, on the store.
+// that produce them run in extended precision and round once, on the store,
+// except error: its extended sum of squares is rounded to a double to be the
+// square root's argument, and the root is rounded once more.
 struct SolverState {
     double x;      // the newest point: the common zero of the two planes
     double y;

@@ -1,3 +1,4 @@
+#include <functional>
 #include <QApplication>
 #include <QIcon>
 #include <QImage>
@@ -21,14 +22,28 @@ TEST(GuardedEntry, ShowsAnExceptionWithItsMessageAndReturnsZero)
     EXPECT_EQ(result, 0);
 }
 
+// Exceptions that are not an Exception, one with a message of its own.
+const std::function<void()> NotExceptions[] = {[] { throw 42; },
+                                               [] { throw std::runtime_error("not an Exception"); }};
+
 TEST(GuardedEntry, ShowsAnythingElseWithAnEmptyMessageAndReturnsZero)
 {
-    for (auto thrower : {+[] { throw 42; }, +[] { throw std::runtime_error("not an Exception"); }}) {
+    for (const auto& thrower : NotExceptions) {
         int result = -1;
         const auto messages = AnswerMessageBoxes([&] { result = GuardedEntry(thrower); });
         EXPECT_EQ(messages, QStringList{""});
         EXPECT_EQ(result, 0);
     }
+}
+
+// An event handler's errors are shown by the same rule as the entry's.
+TEST(DispatchEvent, ShowsAnExceptionWithItsMessageAndAnythingElseWithAnEmptyOne)
+{
+    Application->Initialize();
+    EXPECT_EQ(AnswerMessageBoxes([] { Application->DispatchEvent([] { throw Exception("boom"); }); }),
+              QStringList{"boom"});
+    for (const auto& thrower : NotExceptions)
+        EXPECT_EQ(AnswerMessageBoxes([&] { Application->DispatchEvent(thrower); }), QStringList{""});
 }
 
 // A form class whose fields name a control that its description lacks.

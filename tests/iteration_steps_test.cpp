@@ -35,6 +35,10 @@ std::vector<Iterate> RunSteps(SolverState s)
 
 TEST(DefaultRun, FirstFiveIterations)
 {
+    // F1 - F2 = x - y is linear, so the two planes differ by exactly x - y
+    // and their common zero lies on the diagonal: the system makes each new
+    // point's y equal its x (here to all ten decimals), so the expected x
+    // serves for y too.
     struct Expected {
         const char *x, *SqT, *Sq, *error;
         bool flat;
