@@ -1,39 +1,68 @@
 #include "triangle_text.h"
 
-#include <cerrno>
-#include <cstdio>
-#include <cstdlib>
-#include <locale.h>
+#include <charconv>
+#include <string_view>
+#include <system_error>
+
+// std::from_chars and std::to_chars never look at the locale, and read and
+// write the same texts with every C library, a NaN's sign included.
 
 namespace {
 
-locale_t CLocale()
+bool IsBlank(char c) { return c == ' ' || c == '\t' || c == '\r'; }
+
+bool StartsWithHexPrefix(std::string_view text)
 {
-    static const locale_t c = newlocale(LC_ALL_MASK, "C", locale_t{});
-    return c;
+    return text.size() >= 2 && text[0] == '0' && (text[1] == 'x' || text[1] == 'X');
 }
 
-bool IsBlank(char c) { return c == ' ' || c == '\t' || c == '\r'; }
+// One number at the start of text: an optional sign, then a decimal or a
+// "0x" hexadecimal floating text, inf or nan. Returns the characters read,
+// 0 for none.
+std::size_t ReadNumber(std::string_view text, double& number)
+{
+    std::size_t start = 0;
+    const bool negative = !text.empty() && text[0] == '-';
+    if (!text.empty() && (text[0] == '-' || text[0] == '+'))
+        start = 1;
+    std::chars_format format = std::chars_format::general;
+    std::size_t digits = start;
+    if (StartsWithHexPrefix(text.substr(start))) {
+        format = std::chars_format::hex;
+        digits += 2;
+    }
+    // from_chars takes no '+', and a hexadecimal text without its "0x".
+    const char* first = text.data() + digits;
+    if (digits < text.size() && (text[digits] == '-' || text[digits] == '+'))
+        return 0;
+    const auto [end, error] = std::from_chars(first, text.data() + text.size(), number, format);
+    // A tiny value that rounds to a subnormal is out of range to from_chars
+    // but read correctly; only a text that is no number at all is refused.
+    if (end == first || (error != std::errc{} && error != std::errc::result_out_of_range))
+        return 0;
+    if (negative)
+        number = -number;
+    return static_cast<std::size_t>(end - text.data());
+}
 
 }  // namespace
 
 std::optional<TriangleNumbers> ReadTriangle(const std::string& line)
 {
     TriangleNumbers numbers{};
-    const char* p = line.c_str();
+    std::string_view rest = line;
+    const auto skipBlanks = [&rest] {
+        while (!rest.empty() && IsBlank(rest.front())) rest.remove_prefix(1);
+    };
     for (double& number : numbers) {
-        while (IsBlank(*p)) ++p;
-        char* end = nullptr;
-        errno = 0;
-        number = strtod_l(p, &end, CLocale());
-        // A tiny value that rounds to a subnormal sets ERANGE but is read
-        // correctly; only a text that is no number at all is refused.
-        if (end == p || (*end != '\0' && !IsBlank(*end)))
+        skipBlanks();
+        const std::size_t length = ReadNumber(rest, number);
+        if (length == 0 || (length < rest.size() && !IsBlank(rest[length])))
             return std::nullopt;
-        p = end;
+        rest.remove_prefix(length);
     }
-    while (IsBlank(*p)) ++p;
-    if (*p != '\0')
+    skipBlanks();
+    if (!rest.empty())
         return std::nullopt;
     return numbers;
 }
@@ -41,13 +70,20 @@ std::optional<TriangleNumbers> ReadTriangle(const std::string& line)
 std::string TriangleText(const TriangleNumbers& numbers)
 {
     std::string text;
-    const locale_t previous = uselocale(CLocale());
     for (double number : numbers) {
         char field[64];
-        std::snprintf(field, sizeof field, "%a", number);
+        const auto [end, error] = std::to_chars(field, field + sizeof field, number, std::chars_format::hex);
+        std::string_view written(field, error == std::errc{} ? static_cast<std::size_t>(end - field) : 0);
         if (!text.empty()) text += ' ';
-        text += field;
+        // Finite values as "%a" writes them: the sign, then "0x".
+        const bool negative = written.starts_with('-');
+        if (negative) {
+            text += '-';
+            written.remove_prefix(1);
+        }
+        if (!written.starts_with('i') && !written.starts_with('n'))
+            text += "0x";
+        text += written;
     }
-    uselocale(previous);
     return text;
 }
