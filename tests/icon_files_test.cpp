@@ -1,5 +1,8 @@
+#include <QByteArray>
+#include <QFile>
 #include <QImage>
 #include <QString>
+#include <cstdint>
 #include <gtest/gtest.h>
 #include <set>
 
@@ -55,6 +58,37 @@ TEST(IconFiles, EverySizeIsDrawnAtItsOwnSize)
             EXPECT_EQ(colours, 6u);
         else
             EXPECT_GT(colours, 6u);
+    }
+}
+
+// The Windows icon, read as Windows reads it: its directory, then each entry's
+// PNG, which must be the installed picture of that size, pixel for pixel.
+TEST(IconFiles, TheWindowsIconHoldsEverySizeAsTheInstalledPicture)
+{
+    QFile file(QString(ICON_BUILD_DIR) + "/trisecant.ico");
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QByteArray ico = file.readAll();
+    const auto byte = [&ico](qsizetype i) { return static_cast<std::uint32_t>(static_cast<unsigned char>(ico[i])); };
+    const auto u16 = [&byte](qsizetype i) { return byte(i) | byte(i + 1) << 8; };
+    const auto u32 = [&u16](qsizetype i) { return u16(i) | u16(i + 2) << 16; };
+    ASSERT_GE(ico.size(), 6);
+    EXPECT_EQ(u16(0), 0u);
+    EXPECT_EQ(u16(2), 1u);  // an icon
+    const int sizes[] = {16, 32, 48, 64, 128, 256};
+    ASSERT_EQ(u16(4), std::size(sizes));
+    ASSERT_GE(ico.size(), 6 + 16 * static_cast<qsizetype>(std::size(sizes)));
+    for (std::size_t i = 0; i < std::size(sizes); ++i) {
+        SCOPED_TRACE(sizes[i]);
+        const qsizetype entry = 6 + 16 * static_cast<qsizetype>(i);
+        EXPECT_EQ(byte(entry) == 0 ? 256 : static_cast<int>(byte(entry)), sizes[i]);
+        EXPECT_EQ(byte(entry + 1) == 0 ? 256 : static_cast<int>(byte(entry + 1)), sizes[i]);
+        EXPECT_EQ(u16(entry + 6), 32u);
+        const std::uint32_t length = u32(entry + 8), offset = u32(entry + 12);
+        ASSERT_LE(static_cast<qsizetype>(offset) + length, ico.size());
+        const QImage picture = QImage::fromData(ico.mid(offset, length), "PNG");
+        ASSERT_FALSE(picture.isNull());
+        EXPECT_EQ(picture.convertToFormat(QImage::Format_RGB32),
+                  InstalledIcon(sizes[i]).convertToFormat(QImage::Format_RGB32));
     }
 }
 

@@ -1,10 +1,12 @@
 // Draws trisecant's icon from its design: one PNG per size in a hicolor
-// tree, the scalable SVG, and the 32 px picture as XPM for the window icon.
+// tree, the same pictures in one Windows icon (trisecant.ico), the scalable
+// SVG, and the 32 px picture as XPM for the window icon.
 // Usage: make_icons OUTPUT-DIR ICON-NAME SIZE...
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "icon_design.h"
 #include "icon_files.h"
@@ -28,6 +30,7 @@ bool Fail(const std::string& message)
 
 bool MakeIcons(const std::filesystem::path& out, const std::string& name, int sizeCount, char** sizes)
 {
+    std::vector<IconPicture> pictures;
     for (int i = 0; i < sizeCount; ++i) {
         const SizeRules* rules = RulesFor(std::atoi(sizes[i]));
         if (!rules)
@@ -38,7 +41,10 @@ bool MakeIcons(const std::filesystem::path& out, const std::string& name, int si
         const IconPicture picture = DrawIcon(*rules);
         if (!WritePng(picture, folder / (name + ".png")))
             return Fail("cannot write " + (folder / (name + ".png")).string());
+        pictures.push_back(picture);
     }
+    if (!WriteIco(pictures, out / "trisecant.ico"))
+        return Fail("cannot write the Windows icon");
     if (!WriteXpm(DrawIcon(WindowIconRules), "MainIconXpm", out / "main_icon.xpm"))
         return Fail("cannot write the XPM picture");
     const auto scalable = out / "hicolor" / "scalable" / "apps";
