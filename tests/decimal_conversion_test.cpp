@@ -1,6 +1,10 @@
-// The exact conversions checked against the x87 and glibc: strtold reads a
-// text correctly rounded into the 80-bit format, and printf prints a long
-// double's decimal digits exactly (both with ties to even).
+// The exact conversions checked against the x87 and the C library: strtold
+// reads a text correctly rounded into the 80-bit format, and printf prints a
+// long double's decimal digits exactly (both with ties to even). glibc's and
+// mingw-w64's printf are exact; mingw-w64's strtold is not everywhere (it
+// clamps an exponent beyond 19999, and rounds a tie up to a power of two among
+// the smallest subnormals into the smallest normal), so the texts that meet
+// those are judged by what correct rounding must give.
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -48,6 +52,12 @@ void ExpectReadsAsHardware(const std::string& text)
     const ExtendedReal expected = BitsOf(std::strtold(text.c_str(), nullptr));
     const ExtendedReal actual = Convert(text);
     EXPECT_EQ(Hex(actual), Hex(expected)) << (text.size() > 200 ? text.substr(0, 100) + "... (" + std::to_string(text.size()) + " characters)" : text);
+}
+
+// A text that must read as the given bits.
+void ExpectReadsAs(const std::string& text, ExtendedReal expected)
+{
+    EXPECT_EQ(Hex(Convert(text)), Hex(expected)) << text.substr(0, 100) << "... (" << text.size() << " characters)";
 }
 
 // The exact fixed-notation text of a positive finite long double with
@@ -137,7 +147,10 @@ TEST(DecimalToExtended, LongDigitStrings)
     ExpectReadsAsHardware("0." + std::string(1000, '3'));
     ExpectReadsAsHardware(std::string(5000, '9'));
     ExpectReadsAsHardware(std::string(4900, '9') + "e10");
-    ExpectReadsAsHardware("0." + std::string(20000, '0') + "1e20000");
+    // Exponents beyond 19999 that the digits bring back into range.
+    ExpectReadsAs("0." + std::string(20000, '0') + "1e20000", BitsOf(0.1L));
+    ExpectReadsAs("1" + std::string(25000, '0') + "e-25000", BitsOf(1.0L));
+    ExpectReadsAs("5" + std::string(25000, '9') + "e-25000", BitsOf(6.0L));
     ExpectReadsAsHardware("1." + std::string(30000, '0') + "1");
     ExpectReadsAsHardware(std::string(30000, '0') + "1.5");
     // The decisive nonzero digit far beyond the digits kept.
@@ -164,8 +177,13 @@ TEST(DecimalToExtended, MidpointsAndTheirNeighbours)
     for (long double value : values) {
         SCOPED_TRACE(Hex(BitsOf(value)));
         const std::string midpoint = MidpointText(value);
-        for (const std::string& text : {midpoint, JustBelow(midpoint), JustAbove(midpoint), "-" + midpoint})
-            ExpectReadsAsHardware(text);
+        const long double next = std::nextafterl(value, INFINITY);
+        // A tie goes to the even significand, whatever the carry makes of it.
+        const long double even = SignificandOf(value) % 2 == 0 ? value : next;
+        ExpectReadsAs(midpoint, BitsOf(even));
+        ExpectReadsAs("-" + midpoint, BitsOf(-even));
+        ExpectReadsAs(JustBelow(midpoint), BitsOf(value));
+        ExpectReadsAs(JustAbove(midpoint), BitsOf(next));
     }
 }
 
