@@ -22,3 +22,5 @@ using ExtendedReal = X87ExtendedReal;
 #define IsFlat X87_IsFlat
 #define RotationStep X87_RotationStep
 #define PlainStep X87_PlainStep
+// The hardware's square root in place of ours (x87_square_root.cpp).
+#define SquareRoot X87_SquareRoot
