@@ -2,11 +2,11 @@
 #include <cinttypes>
 #include <cstdio>
 #include <cstdlib>
-#include <cstring>
 #include <gtest/gtest.h>
 #include <iostream>
 #include <string>
 
+#include "double_bits.h"
 #include "numeric/square_root.h"
 #include "x87_oracle/hardware_square_root.h"
 #include "x87_oracle/square_root_operands.h"
@@ -27,20 +27,6 @@ std::uint64_t Seed()
 {
     const char* text = std::getenv("TRISECANT_ORACLE_SEED");
     return text ? std::strtoull(text, nullptr, 0) : 0x5C27'0A1E'5EED'2024ull;
-}
-
-double FromBits(std::uint64_t bits)
-{
-    double d;
-    std::memcpy(&d, &bits, sizeof d);
-    return d;
-}
-
-std::uint64_t BitsOf(double d)
-{
-    std::uint64_t bits;
-    std::memcpy(&bits, &d, sizeof bits);
-    return bits;
 }
 
 std::string Hex(std::uint64_t bits)

@@ -1,31 +1,17 @@
 #include <cfenv>
 #include <cmath>
 #include <cstdint>
-#include <cstring>
 #include <gtest/gtest.h>
 #include <random>
 #include <vector>
 
+#include "double_bits.h"
 #include "numeric/square_root.h"
 
 // Exact values and the special operands, on every CPU; the x86-64 tests
 // labelled oracle compare with the hardware's sqrtsd on millions more.
 
 namespace {
-
-double FromBits(std::uint64_t bits)
-{
-    double d;
-    std::memcpy(&d, &bits, sizeof d);
-    return d;
-}
-
-std::uint64_t BitsOf(double d)
-{
-    std::uint64_t bits;
-    std::memcpy(&bits, &d, sizeof bits);
-    return bits;
-}
 
 TEST(SquareRoot, GivesTheCorrectlyRoundedRootOfExactValues)
 {
