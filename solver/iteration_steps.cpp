@@ -1,9 +1,8 @@
 #include "iteration_steps.h"
 
-#include <cmath>
-
-#include "numeric/extended_real.h"
 #include "model_system.h"
+#include "numeric/extended_real.h"
+#include "numeric/square_root.h"
 #include "triangle_measures.h"
 
 namespace {
@@ -29,11 +28,12 @@ void ComputeNewPoint(SolverState& s)
     s.y = static_cast<double>((Ext(s.A1) * s.R2 - Ext(s.A2) * s.R1) / E);
 }
 
+// The root is our own: C libraries differ in its last bit.
 void ComputeError(SolverState& s)
 {
     const Ext dx = Ext(0) - s.x;
     const Ext dy = Ext(0) - s.y;
-    s.error = std::sqrt(static_cast<double>(dx * dx + dy * dy));
+    s.error = SquareRoot(static_cast<double>(dx * dx + dy * dy));
 }
 
 void ComputeMeasures(SolverState& s)

@@ -1,13 +1,13 @@
 #include <cinttypes>
 #include <cmath>
 #include <cstdio>
-#include <cstring>
 #include <gtest/gtest.h>
 #include <limits>
 #include <random>
 #include <string>
 #include <vector>
 
+#include "double_bits.h"
 #include "solver/run.h"
 #include "solver_fixtures.h"
 #include "x87_oracle/x87_solver.h"
@@ -24,20 +24,6 @@ constexpr std::uint64_t kSeed = 0x5EC4'27A1'9E00'2024ull;
 struct Triangle {
     Vertex P1, P2, P3;
 };
-
-double FromBits(std::uint64_t bits)
-{
-    double d;
-    std::memcpy(&d, &bits, sizeof d);
-    return d;
-}
-
-std::uint64_t BitsOf(double d)
-{
-    std::uint64_t bits;
-    std::memcpy(&bits, &d, sizeof bits);
-    return bits;
-}
 
 std::vector<Triangle> EdgeTriangles()
 {

@@ -23,3 +23,5 @@ using ExtendedReal = X87ExtendedReal;
 #define RotationStep X87_RotationStep
 #define PlainStep X87_PlainStep
 #define RunIterations X87_RunIterations
+// The hardware's square root in place of ours (x87_square_root.cpp).
+#define SquareRoot X87_SquareRoot
