@@ -46,8 +46,7 @@ namespace {
 
 QFont ToQFont(const FontDescription& font)
 {
-    InstallFontSubstitutes();
-    QFont result(QString::fromStdString(font.Name));
+    QFont result(ScreenFace(font.Name));
     if (font.Height < 0)
         result.setPixelSize(-font.Height);
     else if (font.Height > 0)

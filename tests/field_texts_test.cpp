@@ -11,6 +11,7 @@
 #include "locale_environment.h"
 #include "shown_form.h"
 #include "message_box_watcher.h"
+#include "platform/font_substitutes.h"
 #include "platform/number_text.h"
 #include "solver/run.h"
 #include "solver_fixtures.h"
@@ -60,10 +61,12 @@ std::string WithSeparator(std::string text, const std::string& separator)
 TEST_F(FieldTextsTest, FontIsTheNarrowSubstituteOfTheFormsFace)
 {
     const QFont font = LineEdit(Form1->Edit7).font();
-    EXPECT_EQ(font.family(), "MS Sans Serif");
+    // The form's face as this system asks Qt for it: the face name itself on
+    // Linux, where Qt substitutes it, the shipped narrow face on Windows.
+    EXPECT_EQ(font.family(), ScreenFace("MS Sans Serif"));
     EXPECT_EQ(font.pixelSize(), 11);
     EXPECT_EQ(QFontInfo(font).family(), SubstituteFace)
-        << "the substitute face is not installed (Debian package fonts-liberation)";
+        << "the narrow face is missing: Debian package fonts-liberation; on Windows, the file beside the program";
 }
 
 TEST_F(FieldTextsTest, EveryFormOfNumberFitsWholeIntoAnOutputField)

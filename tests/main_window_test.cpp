@@ -16,10 +16,12 @@
 #include "message_box_watcher.h"
 #include "app/iterate_plot.h"
 #include "output/plot_mapping.h"
+#include "platform/font_substitutes.h"
 #include "platform/number_text.h"
 #include "result_file_format.h"
 #include "solver/run.h"
 #include "solver_fixtures.h"
+#include "system_reasons.h"
 #include "temporary_directory.h"
 
 namespace {
@@ -101,7 +103,7 @@ TEST_F(MainWindowTest, ControlsAsDescribed)
     QWidget* window = Form1->Window();
     EXPECT_EQ(window->windowTitle(), "Form1");
     EXPECT_EQ(window->frameGeometry(), QRect(276, 300, 812, 612));
-    EXPECT_EQ(window->font().family(), "MS Sans Serif");
+    EXPECT_EQ(window->font().family(), ScreenFace("MS Sans Serif"));
     EXPECT_EQ(window->font().pixelSize(), 11);
 }
 
@@ -254,7 +256,7 @@ TEST_F(MainWindowTest, AnUnwritableResultFileIsShownAndTheWindowGoesOn)
 {
     const LocaleEnvironment german("de_DE.UTF-8");
     std::filesystem::create_directory(dir_.Path() / "result.txt");
-    EXPECT_EQ(Click(), QStringList{"Cannot append to result.txt: Is a directory"});
+    EXPECT_EQ(Click(), QStringList{QString("Cannot append to result.txt: ") + ReasonForADirectory});
     EXPECT_EQ(Outputs(), (std::vector<std::string>{"x", "y", "SqT", "Sq"}));
     EXPECT_TRUE(Form1->Visible());
 
