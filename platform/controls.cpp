@@ -55,13 +55,13 @@ TEdit::~TEdit()
 void TEdit::SetHint(const std::string& Hint)
 {
     TControl::SetHint(Hint);
-    UpdateToolTip();
+    UpdateToolTipHead();
 }
 
 void TEdit::SetAccessibleName(const std::string& Name)
 {
     TControl::SetAccessibleName(Name);
-    UpdateToolTip();
+    UpdateToolTipHead();
 }
 
 std::string TEdit::DisplayName() const
@@ -69,16 +69,24 @@ std::string TEdit::DisplayName() const
     return GetAccessibleName().empty() ? Name() : GetAccessibleName() + " (" + Name() + ")";
 }
 
-void TEdit::UpdateToolTip()
+void TEdit::UpdateToolTipHead()
 {
     QStringList lines;
     if (!GetAccessibleName().empty())
         lines << QString::fromStdString(DisplayName());
     if (!GetHint().empty())
         lines << QString::fromStdString(GetHint());
-    if (!edit_->text().isEmpty())
-        lines << edit_->text();
-    edit_->setToolTip(lines.join('\n'));
+    toolTipHead_ = lines.join('\n');
+    UpdateToolTip();
+}
+
+void TEdit::UpdateToolTip()
+{
+    // Every text an output field is given passes here: only the text is new.
+    if (edit_->text().isEmpty())
+        edit_->setToolTip(toolTipHead_);
+    else
+        edit_->setToolTip(toolTipHead_.isEmpty() ? edit_->text() : toolTipHead_ + '\n' + edit_->text());
 }
 
 std::string TEdit::GetText() const
@@ -95,7 +103,12 @@ void TEdit::SetText(const std::string& Text)
     edit_->setCursorPosition(0);
 }
 
-void TEdit::SetFocus() { edit_->setFocus(Qt::OtherFocusReason); }
+void TEdit::SetFocus()
+{
+    // The window may have lost the activation to a box that has closed.
+    edit_->window()->activateWindow();
+    edit_->setFocus(Qt::OtherFocusReason);
+}
 
 void TEdit::SelectAll() { edit_->selectAll(); }
 

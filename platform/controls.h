@@ -4,6 +4,8 @@
 #include <memory>
 #include <string>
 
+#include <QString>
+
 #include "classes.h"
 #include "colors.h"
 
@@ -58,7 +60,7 @@ public:
     // the control's own, as in "P2 y (Edit4)".
     std::string DisplayName() const;
 
-    // Gives the field the keyboard focus (once its window is active).
+    // Gives the field the keyboard focus, and its window the activation.
     void SetFocus();
     void SelectAll();
 
@@ -69,9 +71,11 @@ public:
     static void ForgetLastRead();
 
 private:
+    void UpdateToolTipHead();
     void UpdateToolTip();
 
     QLineEdit* edit_;
+    QString toolTipHead_;  // the name and the hint, above the text
 };
 
 // Push button. Activating it calls OnClick with the button as sender; an
