@@ -30,7 +30,7 @@ public:
     void Button1Click(TObject* Sender);
 
 private:
-    // The newest point plotted, for the plot's description.
+    // The newest iterate, for the plot's description.
     std::optional<Vertex> NewestPoint;
 };
 
