@@ -8,6 +8,7 @@
 #include <unistd.h>
 
 #include "exception/exception.h"
+#include "messages/translated_text.h"
 #include "result_number.h"
 
 namespace {
@@ -17,10 +18,30 @@ constexpr std::string_view Header =
     "               Square             error\n\n";
 constexpr std::string_view Gap = "             ";
 
-// The system's description of an error, in English whatever the locale's
-// language: strerror would follow LC_MESSAGES.
+// The system's description of an error in English, whatever the locale's
+// language (strerror would follow LC_MESSAGES), and translated with the
+// program's other texts for the errors that a file being appended to meets.
 std::string Reason(int error)
 {
+    static const struct {
+        int error;
+        const char* description;  // as strerrordesc_np gives it
+    } known[] = {
+        {EACCES, TRANSLATABLE("ResultFile", "Permission denied")},
+        {EISDIR, TRANSLATABLE("ResultFile", "Is a directory")},
+        {ENOENT, TRANSLATABLE("ResultFile", "No such file or directory")},
+        {ENOTDIR, TRANSLATABLE("ResultFile", "Not a directory")},
+        {EROFS, TRANSLATABLE("ResultFile", "Read-only file system")},
+        {ENOSPC, TRANSLATABLE("ResultFile", "No space left on device")},
+        {EDQUOT, TRANSLATABLE("ResultFile", "Disk quota exceeded")},
+        {EFBIG, TRANSLATABLE("ResultFile", "File too large")},
+        {EIO, TRANSLATABLE("ResultFile", "Input/output error")},
+        {ENXIO, TRANSLATABLE("ResultFile", "No such device or address")},
+        {EPIPE, TRANSLATABLE("ResultFile", "Broken pipe")},
+    };
+    for (const auto& entry : known)
+        if (entry.error == error)
+            return TranslatedText("ResultFile", entry.description);
     if (const char* description = strerrordesc_np(error))
         return description;
     return "Unknown error " + std::to_string(error);
@@ -34,13 +55,13 @@ ResultFile::ResultFile(std::string path) : path_(std::move(path))
     // the writes afterwards are blocking again, as for any file.
     fd_ = ::open(path_.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC | O_NONBLOCK, 0666);
     if (fd_ < 0)
-        Fail("append to", errno);
+        Fail(TranslatedText("ResultFile", "Cannot append to %1"), errno);
     const int flags = ::fcntl(fd_, F_GETFL);
     struct stat status {};
     if (flags < 0 || ::fcntl(fd_, F_SETFL, flags & ~O_NONBLOCK) < 0 || ::fstat(fd_, &status) < 0) {
         const int error = errno;
         ::close(fd_);
-        Fail("append to", error);
+        Fail(TranslatedText("ResultFile", "Cannot append to %1"), error);
     }
     regular_ = S_ISREG(status.st_mode);
 }
@@ -117,13 +138,13 @@ void ResultFile::WriteLine(std::string_view line)
         if (done > 0 && canCutBack) {
             [[maybe_unused]] const int cut = ::ftruncate(fd_, before.st_size);
         }
-        Fail("write to", error);
+        Fail(TranslatedText("ResultFile", "Cannot write to %1"), error);
     }
 }
 
-void ResultFile::Fail(const char* what, int error) const
+void ResultFile::Fail(const std::string& what, int error) const
 {
-    std::string message = "Cannot " + std::string(what) + " " + path_;
+    std::string message = FillIn(what, {path_});
     if (error != 0)
         message += ": " + Reason(error);
     throw Exception(message);

@@ -11,7 +11,7 @@
 // file is cut back to the length it had before that line. The file is
 // closed when the writer goes away.
 // A file that cannot be opened or written raises Exception with the
-// system's reason in English.
+// system's reason, in the language of the program's other texts.
 class ResultFile {
 public:
     static constexpr const char* DefaultName = "result.txt";
@@ -34,7 +34,8 @@ public:
 private:
     bool EndsInsideALine() const;
     void WriteLine(std::string_view line);
-    [[noreturn]] void Fail(const char* what, int error) const;
+    // what names the file as %1, in the user's language.
+    [[noreturn]] void Fail(const std::string& what, int error) const;
 
     std::string path_;
     int fd_ = -1;

@@ -10,7 +10,9 @@
 #include <QMessageBox>
 #include <QPixmap>
 
+#include "conversion_error.h"
 #include "resources.h"
+#include "translations.h"
 #include "window_system_failure.h"
 
 namespace {
@@ -74,6 +76,7 @@ void TApplication::Initialize()
         qInstallMessageHandler(qtMessageHandler);
         PassOnHeldMessages();
     }
+    InstallTranslations();
     if (const char* const* icon = FindIconResource("MAINICON"))
         QApplication::setWindowIcon(QIcon(QPixmap(icon)));
 }
@@ -105,8 +108,11 @@ void TApplication::ShowException(const Exception& E)
 
 void TApplication::DispatchEvent(const std::function<void()>& handler)
 {
+    TEdit::ForgetLastRead();
     try {
         handler();
+    } catch (EConvertError& e) {
+        ShowConversionError(e);
     } catch (const Exception& e) {
         ShowException(e);
     } catch (...) {
@@ -114,6 +120,22 @@ void TApplication::DispatchEvent(const std::function<void()>& handler)
         // of ours to show.
         ShowException(Exception(""));
     }
+}
+
+void TApplication::ShowConversionError(EConvertError& E)
+{
+    // The text that did not convert is the one read last, unless the handler
+    // read another field after it or the field now holds another text.
+    TEdit* field = TEdit::LastRead();
+    if (!field || field->GetText() != E.Text) {
+        ShowException(E);
+        return;
+    }
+    E.NameField(field->DisplayName());
+    ShowException(E);
+    // Back in the field, with its text selected, so that typing replaces it.
+    field->SetFocus();
+    field->SelectAll();
 }
 
 TApplication* Application = [] {

@@ -3,11 +3,14 @@
 #include <QApplication>
 
 // GoogleTest on a Qt application object, on the offscreen platform unless the
-// environment names another one.
+// environment names another one, with the tests' own runtime directory and
+// the program's texts in English unless a test chooses a language itself.
 int main(int argc, char** argv)
 {
     ::testing::InitGoogleTest(&argc, argv);
     setenv("QT_QPA_PLATFORM", "offscreen", 0);
+    setenv("XDG_RUNTIME_DIR", TEST_RUNTIME_DIR, 1);
+    setenv("LANGUAGE", "en", 1);
     QApplication application(argc, argv);
     return RUN_ALL_TESTS();
 }
