@@ -20,4 +20,5 @@ void WriteRunBlock(ResultFile& file, Vertex P1, Vertex P2, Vertex P3)
             PlainStep(s);
         }
     }
+    file.EndBlock();
 }
