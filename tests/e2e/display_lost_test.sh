@@ -13,8 +13,9 @@ source "$here/xvfb_session.sh"
 source "$here/weston_session.sh"
 
 work=$(mktemp -d)
+# Under set -e a failing command here would end the trap before the servers go.
 cleanup() {
-  [ -n "${app:-}" ] && kill -KILL "$app" 2>/dev/null
+  if [ -n "${app:-}" ]; then kill -KILL "$app" 2>/dev/null || true; fi
   stop_weston
   stop_xvfb
   rm -rf "$work"

@@ -29,8 +29,15 @@ start_weston() {
   export WAYLAND_DISPLAY=$socket
 }
 
+# Safe to call again, and under set -e whatever weston's exit code.
 stop_weston() {
-  [ -n "${weston_pid:-}" ] && kill "$weston_pid" 2>/dev/null && wait "$weston_pid" 2>/dev/null
-  [ -n "${weston_runtime_dir:-}" ] && rm -rf "$weston_runtime_dir"
-  return 0
+  if [ -n "${weston_pid:-}" ]; then
+    kill "$weston_pid" 2>/dev/null || true
+    wait "$weston_pid" 2>/dev/null || true
+    weston_pid=
+  fi
+  if [ -n "${weston_runtime_dir:-}" ]; then
+    rm -rf "$weston_runtime_dir"
+    weston_runtime_dir=
+  fi
 }
