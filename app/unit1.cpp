@@ -52,4 +52,6 @@ void TForm1::Button1Click(TObject* /*Sender*/)
             PlainStep(s);
         }
     }
+    // The block goes to the file whole, once the run is done.
+    log.EndBlock();
 }

@@ -2,6 +2,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <mutex>
 #include <string>
 #include <utility>
 #include <vector>
@@ -50,6 +51,27 @@ void PassOnHeldMessages()
     heldMessages.clear();
 }
 
+// When the X server or the Wayland compositor goes away under the window, Qt
+// says so and ends the process itself: exit(1) from inside the message loop
+// on X11, _exit(1) on Wayland, perhaps from its reader thread. The user reads
+// one line about it in place of Qt's, and the process ends here, at once and
+// with a code that is not 0, the same on both. Nothing is left to save: every
+// block of result.txt was handed to the system at the end of its click.
+constexpr int WindowSystemLostExitCode = 1;
+std::once_flag windowSystemLost;
+
+void RunningMessage(QtMsgType type, const QMessageLogContext& context, const QString& message)
+{
+    const auto line = WindowSystemLoss(message.toStdString(), std::getenv("DISPLAY"), std::getenv("WAYLAND_DISPLAY"));
+    if (line)
+        // A second thread with the same news waits here until the first has ended the process.
+        std::call_once(windowSystemLost, [&] {
+            std::fprintf(stderr, "%s\n", line->c_str());
+            std::_Exit(WindowSystemLostExitCode);
+        });
+    qtMessageHandler(type, context, message);
+}
+
 }  // namespace
 
 TApplication::TApplication() : TComponent(nullptr) {}
@@ -75,6 +97,7 @@ void TApplication::Initialize()
 #endif
         qInstallMessageHandler(qtMessageHandler);
         PassOnHeldMessages();
+        qInstallMessageHandler(RunningMessage);
     }
     InstallTranslations();
     if (const char* const* icon = FindIconResource("MAINICON"))
@@ -138,7 +161,8 @@ void TApplication::ShowConversionError(EConvertError& E)
     field->SelectAll();
 }
 
-TApplication* Application = [] {
-    static TApplication application;
-    return &application;
-}();
+// Never destroyed by the exit handlers: the start-up code finalizes it once
+// the message loop has returned. An exit() from inside the loop (Qt's X11
+// plugin calls it when its connection breaks) thus leaves the widgets and the
+// Qt application object, which the loop is still using, alone.
+TApplication* Application = new TApplication;

@@ -49,7 +49,8 @@ public:
 
     TForm* MainForm() const { return mainForm_; }
 
-    // Exit processing: frees the forms, then the Qt application object.
+    // Exit processing: frees the forms, then the Qt application object. The
+    // start-up code calls it once the message loop has returned.
     void Finalize();
 
 private:

@@ -18,6 +18,8 @@ test_packages=(
   libgtest-dev              # GoogleTest
   locales                   # the locales the number tests read and write in
   xvfb xdotool libx11-dev   # the test of the real window
+  x11-utils                 # xwininfo: finds weston's window on the Xvfb display
+  weston qt6-wayland        # the real window on Wayland: a compositor of our own, Qt's plugin
   desktop-file-utils appstream man-db  # the checks of the installed files
 )
 

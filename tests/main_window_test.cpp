@@ -266,4 +266,20 @@ TEST_F(MainWindowTest, AnUnwritableResultFileIsShownAndTheWindowGoesOn)
     EXPECT_EQ(Form1->Edit8->GetText(), FloatToStr(ReferenceRun().y));
 }
 
+// A write fails only when the click's block is handed to the file, after the
+// run: the window shows the whole run, plot included, and the message says
+// why the block is missing.
+TEST_F(MainWindowTest, AFailedWriteShowsTheWholeRunAndWhyTheBlockIsMissing)
+{
+    const LocaleEnvironment german("de_DE.UTF-8");
+    std::filesystem::create_symlink("/dev/full", dir_.Path() / "result.txt");
+    EXPECT_EQ(Click(), QStringList{"Cannot write to result.txt: No space left on device"});
+    const LastIterate last = ReferenceRun();
+    EXPECT_EQ(Outputs(), (std::vector<std::string>{FloatToStr(last.x), FloatToStr(last.y), FloatToStr(last.SqT),
+                                                   FloatToStr(last.Sq)}));
+    for (const auto& [pixel, colour] : last.pixels)
+        EXPECT_EQ(Canvas().GetPixel(pixel.first, pixel.second), colour) << pixel.first << "," << pixel.second;
+    EXPECT_TRUE(Form1->Visible());
+}
+
 }  // namespace

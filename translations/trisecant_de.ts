@@ -55,6 +55,10 @@
         <translation>In %1 kann nicht geschrieben werden</translation>
     </message>
     <message>
+        <source>another program has kept it locked for %1 s</source>
+        <translation>ein anderes Programm hält sie seit %1 s gesperrt</translation>
+    </message>
+    <message>
         <source>Permission denied</source>
         <translation>Keine Berechtigung</translation>
     </message>

@@ -55,6 +55,10 @@
         <translation>No se puede escribir en %1</translation>
     </message>
     <message>
+        <source>another program has kept it locked for %1 s</source>
+        <translation>otro programa lo mantiene bloqueado desde hace %1 s</translation>
+    </message>
+    <message>
         <source>Permission denied</source>
         <translation>Permiso denegado</translation>
     </message>

@@ -55,6 +55,10 @@
         <translation>Impossible d’écrire dans %1</translation>
     </message>
     <message>
+        <source>another program has kept it locked for %1 s</source>
+        <translation>un autre programme le garde verrouillé depuis %1 s</translation>
+    </message>
+    <message>
         <source>Permission denied</source>
         <translation>Permission refusée</translation>
     </message>

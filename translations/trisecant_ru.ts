@@ -55,6 +55,10 @@
         <translation>Не удаётся записать в %1</translation>
     </message>
     <message>
+        <source>another program has kept it locked for %1 s</source>
+        <translation>другая программа держит его заблокированным уже %1 с</translation>
+    </message>
+    <message>
         <source>Permission denied</source>
         <translation>Отказано в доступе</translation>
     </message>
