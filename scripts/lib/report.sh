@@ -33,7 +33,9 @@ phase() {
 # step TEXT: a line under the heading, for what a long step did or is doing.
 step() { echo "   $*"; }
 
-report_entry() { printf '%s\t%s\t%s\t%s\n' "$1" "$2" "${phase_name:-$(basename "$0")}" "$3" >>"$TRISECANT_REPORT"; }
+report_entry() {
+  printf '%s\t%s\t%s\t%s\n' "$1" "$2" "${phase_name:-$(basename "$0")}" "${3//$'\t'/ }" >>"$TRISECANT_REPORT"
+}
 
 # passed [N]
 passed() {
@@ -93,8 +95,15 @@ run_script() {
   after=$(failures_in_report)
   report_failures=$((report_failures + after - before))
   if [ "$status" -ne 0 ] && [ "$after" -eq "$before" ]; then
-    failed "$(basename "$1") ended with exit code $status"
+    phase_name=$(basename "$1")
+    failed "$phase_name ended with exit code $status"
   fi
+}
+
+# listed KIND: the first 20 entries of that kind, one a line.
+listed() {
+  awk -F'\t' -v kind="$1" '$1 == kind && ++n <= 20 { print "   " kind ": " $3 ": " $4 }
+                            END { if (n > 20) print "   (and " n - 20 " more " kind ")" }' "$TRISECANT_REPORT"
 }
 
 failures_in_report() { awk -F'\t' '$1 == "failed" { n += $2 } END { print n + 0 }' "$TRISECANT_REPORT"; }
@@ -106,9 +115,8 @@ report_end() {
   if [ -n "$report_outermost" ]; then
     local totals
     echo "== $(basename "$0"): $(duration $((SECONDS - report_started))) in all"
-    awk -F'\t' '$1 == "skipped" { print "   skipped: " $3 ": " $4 }' "$TRISECANT_REPORT"
-    awk -F'\t' '$1 == "failed" && ++n <= 20 { print "   failed: " $3 ": " $4 }
-                $1 == "failed" { all++ } END { if (all > 20) print "   (and " all - 20 " more)" }' "$TRISECANT_REPORT"
+    listed skipped
+    listed failed
     totals=$(awk -F'\t' '{ n[$1] += $2 } END { print n["passed"] + 0, n["failed"] + 0, n["skipped"] + 0 }' \
                "$TRISECANT_REPORT")
     # shellcheck disable=SC2086
