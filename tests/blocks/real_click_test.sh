@@ -21,7 +21,9 @@ cd "$work"
 lines=$(wc -l <expected.txt)
 
 start_xvfb
-env -u LC_ALL -u LC_NUMERIC LANG=de_DE.UTF-8 "$program" 2>stderr.txt &
+# Its output goes to files: under Wine the helper processes that the
+# program starts keep what it has open, and the test would wait for them.
+env -u LC_ALL -u LC_NUMERIC -u LC_MESSAGES LANG=de_DE.UTF-8 "$program" >stdout.txt 2>stderr.txt &
 app=$!
 window=$(wait_for_window Form1) || { cat stderr.txt >&2; exit 1; }
 click_at "$window" 550 92

@@ -14,11 +14,18 @@ work=$(mktemp -d)
 # Under set -e a failing kill would end the trap before Xvfb goes.
 cleanup() { if [ -n "${app:-}" ]; then kill "$app" 2>/dev/null || true; fi; stop_xvfb; rm -rf "$work"; }
 trap cleanup EXIT
-fail() { echo "FAIL: $*" >&2; [ -f "$work/result.txt" ] && cat "$work/result.txt" >&2; exit 1; }
+fail() {
+  echo "FAIL: $*" >&2
+  cat "$work/output.txt" >&2
+  [ -f "$work/result.txt" ] && cat "$work/result.txt" >&2
+  exit 1
+}
 
 start_xvfb
 cd "$work"
-env -u LC_ALL -u LC_NUMERIC -u LC_MESSAGES LANG=de_DE.UTF-8 "$program" &
+# Its output goes to a file: under Wine the helper processes that the
+# program starts keep what it has open, and the test would wait for them.
+env -u LC_ALL -u LC_NUMERIC -u LC_MESSAGES LANG=de_DE.UTF-8 "$program" >"$work/output.txt" 2>&1 &
 app=$!
 window=$(wait_for_window Form1)
 xdotool windowfocus --sync "$window"

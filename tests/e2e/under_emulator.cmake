@@ -1,12 +1,14 @@
 # The scripted tests of the real program start it, send_wm_delete and the
 # block tools themselves. In a cross build they cannot run as they are: there
 # the scripts get small wrappers that start them under the emulator. Sets
-# <program>_command for each of them, for the tests to use.
+# <program>_command for each of them, and real_program_properties, for the
+# tests to use.
 set(scripted_programs trisecant send_wm_delete make_triangles write_blocks)
 foreach(program IN LISTS scripted_programs)
   set(${program}_command $<TARGET_FILE:${program}>)
 endforeach()
 set(real_program_timeout 120)
+set(real_program_properties)
 if(CMAKE_CROSSCOMPILING AND CMAKE_CROSSCOMPILING_EMULATOR)
   set(emulated_programs ${scripted_programs})
   set(trisecant_emulator ${CMAKE_CROSSCOMPILING_EMULATOR})
@@ -18,6 +20,8 @@ if(CMAKE_CROSSCOMPILING AND CMAKE_CROSSCOMPILING_EMULATOR)
     # the locale of the test, by the plain runner.
     list(REMOVE_ITEM emulated_programs send_wm_delete)
     set(trisecant_emulator ${plain_emulator})
+    # One at a time: a Wine session belongs to the display it began on.
+    set(real_program_properties RESOURCE_LOCK wine_display_session)
     set(TRISECANT_DISPLAY_WINEPREFIX "" CACHE PATH "Wine prefix of the real program's tests under Xvfb")
     if(TRISECANT_DISPLAY_WINEPREFIX)
       list(FIND trisecant_emulator --prefix at)
