@@ -27,16 +27,12 @@ native="$build/x86-64"            # the x86-64 Linux build of the block tools
 work="$build/check"               # the click, triangles, blocks and differences of this check
 export TRISECANT_JOBS=$build_jobs # the Qt and GoogleTest builds' jobs
 
-# The headless Wine programs started here share their prefix's server: kept
-# running between them, it saves each start a second or two. It ends by
-# itself once idle; another program may be using the prefix, so it is never
-# killed. (The real program's prefix gets a fresh session for each display.)
-keep_wine_server() {
-  (WINEPREFIX=$WINDOWS_WINEPREFIX setsid wineserver -p 30 </dev/null >/dev/null 2>&1 &)
-}
-
+# The headless test programs' prefix gets a session of its own for the
+# whole check (windows_wine_session); the real program's gets a session for
+# each of its displays.
 setup() {
-  "$top/scripts/install-dependencies.sh" test && windows_setup && windows_cmake_arguments
+  "$top/scripts/install-dependencies.sh" test && windows_setup && windows_cmake_arguments &&
+    windows_wine_session "$WINDOWS_WINEPREFIX"
 }
 
 # The x86-64 Linux tools: the triangles, their blocks and their comparison.
@@ -95,11 +91,12 @@ compare_blocks() {
 }
 
 report_begin
+# The Wine session ends with the check, however it ends.
+trap "windows_end_wine_sessions; $(trap -p EXIT | sed -E "s/^trap -- '(.*)' EXIT\$/\1/")" EXIT
 rm -rf "$work" && mkdir -p "$work"
 
 phase "windows build" "Windows: the packages, Qt and GoogleTest for Windows, the cross build, warnings as errors (build-windows/)"
 required "installing the packages and building Qt and GoogleTest for Windows" setup
-keep_wine_server
 required "the Windows build (log: build-windows/build.log)" configure_and_build "$build" "$build/build.log" \
   "${WINDOWS_CMAKE_ARGUMENTS[@]}" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBUILD_TESTING=ON \
   -DTRISECANT_WARNINGS_AS_ERRORS=ON
@@ -107,7 +104,6 @@ passed
 phase_end
 
 phase "windows tests" "Windows: every test under Wine (build-windows/)"
-keep_wine_server
 run_ctest "$build"
 phase_end
 
@@ -119,7 +115,6 @@ phase_end
 
 phase "blocks" "Windows against x86-64: the blocks of $triangles triangles (build-windows/check/)"
 required "the x86-64 blocks" "$native/tests/blocks/write_blocks" "$work/blocks-x86-64.txt" <"$work/triangles.txt"
-keep_wine_server
 required "the Windows blocks" "$build/tests/emulated/write_blocks" "$work/blocks-windows.txt" <"$work/triangles.txt"
 required "comparing the blocks" compare_blocks
 phase_end

@@ -9,6 +9,7 @@
 #   windows_setup             all four in turn, and a second Wine prefix for
 #                             the real program under Xvfb; sets
 #                             WINDOWS_DISPLAY_WINEPREFIX
+#   windows_wine_session P    a session in prefix P until windows_end_wine_sessions
 #   windows_cmake_arguments   after windows_setup: fills the array
 #                             WINDOWS_CMAKE_ARGUMENTS with the toolchain and
 #                             the three prefixes, for configuring a project
@@ -307,6 +308,49 @@ windows_make_wine_prefix() {
     run_logged "$log" env WINEPREFIX="$work/stage" wineserver -w &&
     cp /usr/share/wine/fonts/* "$work/stage/drive_c/windows/Fonts/" &&
     [ -f "$work/stage/system.reg" ]
+}
+
+# --- Wine sessions -------------------------------------------------------------
+
+# windows_wine_session PREFIX: unless a Wine server runs for PREFIX already,
+# begins a session there that lasts until windows_end_wine_sessions: its
+# server, and its helper programs (services, devices) started with no
+# standard files. Wine programs that start at the same moment in a session
+# that is still coming up can fail, and the helpers keep open the output of
+# the program that started them, for which a build or ctest then waits.
+windows_wine_sessions=()
+windows_wine_session() {
+  local prefix=$1
+  windows_wine_server_runs "$prefix" && return 0
+  (WINEPREFIX=$prefix setsid wineserver -p </dev/null >/dev/null 2>&1 &)
+  for _ in $(seq 100); do
+    windows_wine_server_runs "$prefix" && break
+    sleep 0.05
+  done
+  windows_wine_sessions+=("$prefix")
+  WINEPREFIX=$prefix WINEDEBUG=-all WINEDLLOVERRIDES='mscoree,mshtml=' wine cmd /c exit </dev/null >/dev/null 2>&1
+}
+
+# Whether a Wine server runs for the prefix: it works in a folder named by
+# the prefix folder's device and inode, in hexadecimal, where it listens.
+windows_wine_server_runs() {
+  local device inode name pid
+  read -r device inode < <(stat -c '%d %i' "$1") || return 1
+  name=$(printf 'server-%x-%x' "$device" "$inode")
+  for pid in $(pgrep -x wineserver64; pgrep -x wineserver); do
+    [ "$(basename "$(readlink "/proc/$pid/cwd" 2>/dev/null)")" = "$name" ] && [ -S "/proc/$pid/cwd/socket" ] &&
+      return 0
+  done
+  return 1
+}
+
+# Ends the sessions that windows_wine_session began, and only those.
+windows_end_wine_sessions() {
+  local prefix
+  for prefix in "${windows_wine_sessions[@]}"; do
+    WINEPREFIX=$prefix wineserver -k 2>/dev/null
+  done
+  windows_wine_sessions=()
 }
 
 # --- All of it -----------------------------------------------------------------
