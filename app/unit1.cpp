@@ -1,6 +1,7 @@
 #include "unit1.h"
 
 #include "app/iterate_plot.h"
+#include "app/plot_view.h"
 #include "output/result_file.h"
 #include "platform/number_text.h"
 #include "solver/iteration_steps.h"
@@ -11,6 +12,7 @@ TForm1* Form1 = nullptr;
 TForm1::TForm1(TComponent* Owner)
     : TForm(Owner, TFORM1, {{"Button1Click", [this](TObject* Sender) { Button1Click(Sender); }}})
 {
+    ConnectPlotView(*Image1, NewestPoint);
 }
 
 void TForm1::Button1Click(TObject* /*Sender*/)
@@ -38,6 +40,8 @@ void TForm1::Button1Click(TObject* /*Sender*/)
         Form1->Edit7->SetText(FloatToStr(s.x));
         Form1->Edit8->SetText(FloatToStr(s.y));
         DrawIterate(canvas, s.x, s.y);
+        Form1->NewestPoint = Vertex{s.x, s.y};
+        Form1->Image1->DescriptionChanged();
         Form1->Edit9->SetText(FloatToStr(s.SqT));
         Form1->Edit10->SetText(FloatToStr(s.Sq));
 
@@ -48,4 +52,6 @@ void TForm1::Button1Click(TObject* /*Sender*/)
             PlainStep(s);
         }
     }
+    // The block goes to the file whole, once the run is done.
+    log.EndBlock();
 }

@@ -1,7 +1,10 @@
 #pragma once
 
+#include <optional>
+
 #include "platform/controls.h"
 #include "platform/forms.h"
+#include "solver/vertex.h"
 
 // The program's one window: three vertices in, the newest point and the
 // triangle's measures out, and the plot of the iterates.
@@ -25,6 +28,10 @@ public:
 
     // One run of 20 iterations from the triangle in Edit1 to Edit6.
     void Button1Click(TObject* Sender);
+
+private:
+    // The newest iterate, for the plot's description.
+    std::optional<Vertex> NewestPoint;
 };
 
 extern TForm1* Form1;

@@ -15,3 +15,8 @@ inline constexpr ExtendedReal PlotScale = ExtendedReal::FromBits(0x400A, 0x9C3FF
 // trunc(((v - 0.8) + 1.0) · PlotScale) in extended precision, as a 32-bit
 // pixel index; nothing for a NaN or a value that does not fit.
 std::optional<std::int32_t> PlotPixelIndex(double v);
+
+// The mapping turned round: the coordinate of the middle of pixel index,
+// (((index + 0.5) / PlotScale) - 1.0) + 0.8 in extended precision, which maps
+// back to index also once stored as a double.
+ExtendedReal PlotPixelCentre(std::int32_t index);

@@ -1,13 +1,11 @@
 #include "result_file.h"
 
-#include <cerrno>
-#include <cstring>
+#include <chrono>
 #include <initializer_list>
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
+#include <thread>
 
 #include "exception/exception.h"
+#include "messages/translated_text.h"
 #include "result_number.h"
 
 namespace {
@@ -16,115 +14,113 @@ constexpr std::string_view Header =
     "      x                        y                 SquareTriangle"
     "               Square             error\n\n";
 constexpr std::string_view Gap = "             ";
+// Room for a usual block: the header, and 20 rows of 13-character numbers
+// with a "povorot" line after each.
+constexpr std::size_t UsualBlockSize = Header.size() + 20 * (5 * 13 + 4 * Gap.size() + 1 + 8);
 
-// The system's description of an error, in English whatever the locale's
-// language: strerror would follow LC_MESSAGES.
-std::string Reason(int error)
+// Another window holds the lock for the microseconds of one append; one that
+// holds it longer has been stopped in the middle, and is not waited for.
+constexpr std::chrono::seconds LockPatience{2};
+
+// The reasons that a file being appended to meets, as the system gives them
+// in English (append_file.h), translated with the program's other texts.
+constexpr const char* TranslatedReasons[] = {
+    TRANSLATABLE("ResultFile", "Permission denied"),
+    TRANSLATABLE("ResultFile", "Is a directory"),
+    TRANSLATABLE("ResultFile", "No such file or directory"),
+    TRANSLATABLE("ResultFile", "Not a directory"),
+    TRANSLATABLE("ResultFile", "Read-only file system"),
+    TRANSLATABLE("ResultFile", "No space left on device"),
+    TRANSLATABLE("ResultFile", "Disk quota exceeded"),
+    TRANSLATABLE("ResultFile", "File too large"),
+    TRANSLATABLE("ResultFile", "Input/output error"),
+    TRANSLATABLE("ResultFile", "No such device or address"),
+    TRANSLATABLE("ResultFile", "Broken pipe"),
+};
+
+std::string InUsersLanguage(const std::string& reason)
 {
-    if (const char* description = strerrordesc_np(error))
-        return description;
-    return "Unknown error " + std::to_string(error);
+    for (const char* known : TranslatedReasons)
+        if (reason == known)
+            return TranslatedText("ResultFile", known);
+    return reason;
 }
 
 }  // namespace
 
-ResultFile::ResultFile(std::string path) : path_(std::move(path))
+ResultFile::ResultFile(std::string path) : path_(std::move(path)), file_(path_)
 {
-    // O_NONBLOCK keeps the open itself from waiting for a FIFO's reader;
-    // the writes afterwards are blocking again, as for any file.
-    fd_ = ::open(path_.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC | O_NONBLOCK, 0666);
-    if (fd_ < 0)
-        Fail("append to", errno);
-    const int flags = ::fcntl(fd_, F_GETFL);
-    struct stat status {};
-    if (flags < 0 || ::fcntl(fd_, F_SETFL, flags & ~O_NONBLOCK) < 0 || ::fstat(fd_, &status) < 0) {
-        const int error = errno;
-        ::close(fd_);
-        Fail("append to", error);
-    }
-    regular_ = S_ISREG(status.st_mode);
+    if (!file_.IsOpen())
+        Fail(TranslatedText("ResultFile", "Cannot append to %1"), InUsersLanguage(file_.Reason()));
+    block_.reserve(UsualBlockSize);
 }
 
-ResultFile::~ResultFile()
-{
-    // Every line was handed to the system already; nothing is left to report.
-    if (fd_ >= 0)
-        ::close(fd_);
-}
-
-void ResultFile::WriteHeader()
-{
-    if (EndsInsideALine())
-        WriteLine(std::string("\n").append(Header));
-    else
-        WriteLine(Header);
-}
+void ResultFile::WriteHeader() { block_.append(Header); }
 
 void ResultFile::WriteRow(double x, double y, double SqT, double Sq, double error)
 {
-    std::string line;
-    line.reserve(5 * 12 + 4 * Gap.size() + 1);
     for (const double value : {x, y, SqT, Sq}) {
-        AppendResultNumber(line, value);
-        line.append(Gap);
+        AppendResultNumber(block_, value);
+        block_.append(Gap);
     }
-    AppendResultNumber(line, error);
-    line.push_back('\n');
-    WriteLine(line);
+    AppendResultNumber(block_, error);
+    block_.push_back('\n');
 }
 
-void ResultFile::WriteRotation() { WriteLine("povorot\n"); }
+void ResultFile::WriteRotation() { block_.append("povorot\n"); }
 
-bool ResultFile::EndsInsideALine() const
+void ResultFile::EndBlock()
 {
-    if (!regular_)
-        return false;
-    struct stat written {};
-    if (::fstat(fd_, &written) < 0 || written.st_size == 0)
-        return false;
-    // The descriptor only writes: the last byte is read through a second one,
-    // if the file may be read and is still the same file.
-    const int reader = ::open(path_.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
-    if (reader < 0)
-        return false;
-    struct stat readable {};
-    const bool sameFile = ::fstat(reader, &readable) == 0 && readable.st_dev == written.st_dev &&
-                          readable.st_ino == written.st_ino;
-    char last = '\n';
-    if (sameFile && ::pread(reader, &last, 1, written.st_size - 1) != 1)
-        last = '\n';
-    ::close(reader);
-    return last != '\n';
+    if (block_.empty())
+        return;
+    // The writers of this file end their blocks under one lock, so that its
+    // end holds still from the look at its last byte to the cut back after a
+    // failed write.
+    const AppendFile::Lock lock = WaitForTheLock();
+    std::optional<std::string> failure;
+    if (lock == AppendFile::Lock::Busy)
+        failure = FillIn(TranslatedText("ResultFile", "another program has kept it locked for %1 s"),
+                         {std::to_string(LockPatience.count())});
+    else if ((failure = AppendBlock()))
+        failure = InUsersLanguage(*failure);
+    if (lock == AppendFile::Lock::Taken)
+        file_.Unlock();
+    block_.clear();
+    if (failure)
+        Fail(TranslatedText("ResultFile", "Cannot write to %1"), *failure);
 }
 
-void ResultFile::WriteLine(std::string_view line)
+AppendFile::Lock ResultFile::WaitForTheLock()
 {
-    struct stat before {};
-    const bool canCutBack = regular_ && ::fstat(fd_, &before) == 0;
-    std::size_t done = 0;
-    while (done < line.size()) {
-        const ssize_t written = ::write(fd_, line.data() + done, line.size() - done);
-        if (written > 0) {
-            done += static_cast<std::size_t>(written);
-            continue;
-        }
-        if (written < 0 && errno == EINTR)
-            continue;
-        const int error = written < 0 ? errno : 0;
-        // Part of the line is in the file: take it out again, so that the file
-        // ends with its last whole line and the next block starts a line.
-        // Should that fail too, the write's failure is still the one to report.
-        if (done > 0 && canCutBack) {
-            [[maybe_unused]] const int cut = ::ftruncate(fd_, before.st_size);
-        }
-        Fail("write to", error);
+    const auto deadline = std::chrono::steady_clock::now() + LockPatience;
+    for (;;) {
+        const AppendFile::Lock lock = file_.TryLock();
+        if (lock != AppendFile::Lock::Busy || std::chrono::steady_clock::now() >= deadline)
+            return lock;
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
     }
 }
 
-void ResultFile::Fail(const char* what, int error) const
+std::optional<std::string> ResultFile::AppendBlock()
 {
-    std::string message = "Cannot " + std::string(what) + " " + path_;
-    if (error != 0)
-        message += ": " + Reason(error);
+    if (file_.LastByte().value_or('\n') != '\n')
+        block_.insert(block_.begin(), '\n');
+    const AppendFile::Appended appended = file_.Append(block_);
+    if (appended.complete)
+        return std::nullopt;
+    // Part of the block is in the file: take it out again, so that the file
+    // is as it was before and the next block starts on a line of its own.
+    // Not once some other program has appended after it, whose bytes would go
+    // too. Should the cut fail, the write's failure is still the one to report.
+    if (appended.bytes > 0 && file_.Size() == appended.end)
+        file_.CutBack(appended.end - appended.bytes);
+    return file_.Reason();
+}
+
+void ResultFile::Fail(const std::string& what, const std::string& reason) const
+{
+    std::string message = FillIn(what, {path_});
+    if (!reason.empty())
+        message += ": " + reason;
     throw Exception(message);
 }

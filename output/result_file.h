@@ -1,17 +1,22 @@
 #pragma once
 
+#include <optional>
 #include <string>
-#include <string_view>
 
-// One run's block of the result log: opened for appending, a header, one row
-// of five numbers per iteration and a "povorot" line after each rotation.
-// Each line is made whole in memory and then handed to the system at once,
-// so the rows already written survive whatever ends the run. A line reaches
-// the file whole or not at all: after a failed write to a regular file, the
-// file is cut back to the length it had before that line. The file is
-// closed when the writer goes away.
+#include "append_file.h"
+
+// The result log, opened for appending: one block per run, made of a header,
+// one row of five numbers per iteration and a "povorot" line after each
+// rotation. The lines of a block are collected in memory as the run goes,
+// and EndBlock hands the whole block to the system in one append, so that
+// it lands whole even while another program appends to the same file. A
+// block reaches the file whole or not at all: after a failed write to a
+// regular file, the file is cut back to what it was before the block. The
+// writers of the file take turns at their appends under an advisory lock,
+// waiting a few seconds at most for a writer that has stopped while it held
+// the lock.
 // A file that cannot be opened or written raises Exception with the
-// system's reason in English.
+// system's reason, in the language of the program's other texts.
 class ResultFile {
 public:
     static constexpr const char* DefaultName = "result.txt";
@@ -19,24 +24,29 @@ public:
     // Opens the file for appending (created if missing). Never waits: a FIFO
     // that nobody reads fails at once. Once open, writes wait as usual.
     explicit ResultFile(std::string path = DefaultName);
-    ~ResultFile();
 
     ResultFile(const ResultFile&) = delete;
     ResultFile& operator=(const ResultFile&) = delete;
 
-    // The header and its empty line. A regular file left without a final
-    // newline (by some other writer) gets one first, so the block starts on
-    // a line of its own; the bytes already there are kept.
+    // The header and its empty line.
     void WriteHeader();
     void WriteRow(double x, double y, double SqT, double Sq, double error);
     void WriteRotation();
 
+    // Appends the lines written since the last EndBlock as one block. A
+    // regular file left without a final newline (by some other writer) gets
+    // one first, so the block starts on a line of its own; the bytes already
+    // there are kept. A block that is never ended is never written.
+    void EndBlock();
+
 private:
-    bool EndsInsideALine() const;
-    void WriteLine(std::string_view line);
-    [[noreturn]] void Fail(const char* what, int error) const;
+    AppendFile::Lock WaitForTheLock();
+    // The block in one append; nothing when it is all in the file, else why not.
+    std::optional<std::string> AppendBlock();
+    // what names the file as %1, in the user's language.
+    [[noreturn]] void Fail(const std::string& what, const std::string& reason) const;
 
     std::string path_;
-    int fd_ = -1;
-    bool regular_ = false;
+    AppendFile file_;
+    std::string block_;
 };

@@ -2,6 +2,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <mutex>
 #include <string>
 #include <utility>
 #include <vector>
@@ -10,7 +11,9 @@
 #include <QMessageBox>
 #include <QPixmap>
 
+#include "conversion_error.h"
 #include "resources.h"
+#include "translations.h"
 #include "window_system_failure.h"
 
 namespace {
@@ -48,6 +51,27 @@ void PassOnHeldMessages()
     heldMessages.clear();
 }
 
+// When the X server or the Wayland compositor goes away under the window, Qt
+// says so and ends the process itself: exit(1) from inside the message loop
+// on X11, _exit(1) on Wayland, perhaps from its reader thread. The user reads
+// one line about it in place of Qt's, and the process ends here, at once and
+// with a code that is not 0, the same on both. Nothing is left to save: every
+// block of result.txt was handed to the system at the end of its click.
+constexpr int WindowSystemLostExitCode = 1;
+std::once_flag windowSystemLost;
+
+void RunningMessage(QtMsgType type, const QMessageLogContext& context, const QString& message)
+{
+    const auto line = WindowSystemLoss(message.toStdString(), std::getenv("DISPLAY"), std::getenv("WAYLAND_DISPLAY"));
+    if (line)
+        // A second thread with the same news waits here until the first has ended the process.
+        std::call_once(windowSystemLost, [&] {
+            std::fprintf(stderr, "%s\n", line->c_str());
+            std::_Exit(WindowSystemLostExitCode);
+        });
+    qtMessageHandler(type, context, message);
+}
+
 }  // namespace
 
 TApplication::TApplication() : TComponent(nullptr) {}
@@ -73,7 +97,9 @@ void TApplication::Initialize()
 #endif
         qInstallMessageHandler(qtMessageHandler);
         PassOnHeldMessages();
+        qInstallMessageHandler(RunningMessage);
     }
+    InstallTranslations();
     if (const char* const* icon = FindIconResource("MAINICON"))
         QApplication::setWindowIcon(QIcon(QPixmap(icon)));
 }
@@ -105,8 +131,11 @@ void TApplication::ShowException(const Exception& E)
 
 void TApplication::DispatchEvent(const std::function<void()>& handler)
 {
+    TEdit::ForgetLastRead();
     try {
         handler();
+    } catch (EConvertError& e) {
+        ShowConversionError(e);
     } catch (const Exception& e) {
         ShowException(e);
     } catch (...) {
@@ -116,7 +145,24 @@ void TApplication::DispatchEvent(const std::function<void()>& handler)
     }
 }
 
-TApplication* Application = [] {
-    static TApplication application;
-    return &application;
-}();
+void TApplication::ShowConversionError(EConvertError& E)
+{
+    // The text that did not convert is the one read last, unless the handler
+    // read another field after it or the field now holds another text.
+    TEdit* field = TEdit::LastRead();
+    if (!field || field->GetText() != E.Text) {
+        ShowException(E);
+        return;
+    }
+    E.NameField(field->DisplayName());
+    ShowException(E);
+    // Back in the field, with its text selected, so that typing replaces it.
+    field->SetFocus();
+    field->SelectAll();
+}
+
+// Never destroyed by the exit handlers: the start-up code finalizes it once
+// the message loop has returned. An exit() from inside the loop (Qt's X11
+// plugin calls it when its connection breaks) thus leaves the widgets and the
+// Qt application object, which the loop is still using, alone.
+TApplication* Application = new TApplication;

@@ -8,6 +8,7 @@
 #include "forms.h"
 
 class QApplication;
+class EConvertError;
 
 // The process's application object: it owns the forms, runs the message loop
 // and shows errors. The first form created is the main window; closing it
@@ -17,8 +18,8 @@ public:
     TApplication();
     ~TApplication() override;
 
-    // Brings up the window system connection (unless one exists already)
-    // and the application icon.
+    // Brings up the window system connection (unless one exists already),
+    // the application icon and the translations of the user's language.
     void Initialize();
 
     // Creates a form of class T owned by the application and sets reference.
@@ -41,16 +42,20 @@ public:
 
     // Runs an event handler; an exception that leaves it is shown, and the
     // message loop goes on. As at the program's entry, an Exception is shown
-    // with its message and anything else with an empty one.
+    // with its message and anything else with an empty one. A conversion
+    // error of a field's text names the field, which has the focus when the
+    // message has been dismissed.
     void DispatchEvent(const std::function<void()>& handler);
 
     TForm* MainForm() const { return mainForm_; }
 
-    // Exit processing: frees the forms, then the Qt application object.
+    // Exit processing: frees the forms, then the Qt application object. The
+    // start-up code calls it once the message loop has returned.
     void Finalize();
 
 private:
     void FormClosed(TForm* form);
+    void ShowConversionError(EConvertError& E);
 
     std::unique_ptr<QApplication> qtApplication_;
     TForm* mainForm_ = nullptr;

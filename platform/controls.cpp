@@ -1,35 +1,25 @@
 #include "controls.h"
 
+#include <QAccessible>
+#include <QAction>
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QImage>
+#include <QImageWriter>
 #include <QLineEdit>
-#include <QPainter>
 #include <QPushButton>
+#include <QSaveFile>
 #include <QWidget>
 
 #include "application.h"
+#include "exception/exception.h"
+#include "image_view.h"
 #include "qt_colors.h"
+#include "messages/translated_text.h"
 
 namespace {
 
-// Shows the image's surface; it never takes the focus.
-class ImageView : public QWidget {
-public:
-    ImageView(QWidget* parent, const QImage& surface) : QWidget(parent), surface_(surface)
-    {
-        setFocusPolicy(Qt::NoFocus);
-        setAttribute(Qt::WA_OpaquePaintEvent);
-    }
-
-protected:
-    void paintEvent(QPaintEvent*) override
-    {
-        QPainter painter(this);
-        painter.drawImage(0, 0, surface_);
-    }
-
-private:
-    const QImage& surface_;
-};
+TEdit* lastRead = nullptr;
 
 }  // namespace
 
@@ -42,7 +32,11 @@ void TControl::SetHint(const std::string& Hint)
     widget_->setAccessibleDescription(QString::fromStdString(Hint));
 }
 
-void TControl::SetAccessibleName(const std::string& Name) { widget_->setAccessibleName(QString::fromStdString(Name)); }
+void TControl::SetAccessibleName(const std::string& Name)
+{
+    accessibleName_ = Name;
+    widget_->setAccessibleName(QString::fromStdString(Name));
+}
 
 TEdit::TEdit(TComponent* Owner, QWidget* parent)
     : TControl(Owner, new QLineEdit(parent)), edit_(static_cast<QLineEdit*>(Widget()))
@@ -52,21 +46,55 @@ TEdit::TEdit(TComponent* Owner, QWidget* parent)
     QObject::connect(edit_, &QLineEdit::textChanged, [this] { UpdateToolTip(); });
 }
 
+TEdit::~TEdit()
+{
+    if (lastRead == this)
+        lastRead = nullptr;
+}
+
 void TEdit::SetHint(const std::string& Hint)
 {
     TControl::SetHint(Hint);
+    UpdateToolTipHead();
+}
+
+void TEdit::SetAccessibleName(const std::string& Name)
+{
+    TControl::SetAccessibleName(Name);
+    UpdateToolTipHead();
+}
+
+std::string TEdit::DisplayName() const
+{
+    return GetAccessibleName().empty() ? Name() : GetAccessibleName() + " (" + Name() + ")";
+}
+
+void TEdit::UpdateToolTipHead()
+{
+    QStringList lines;
+    if (!GetAccessibleName().empty())
+        lines << QString::fromStdString(DisplayName());
+    if (!GetHint().empty())
+        lines << QString::fromStdString(GetHint());
+    toolTipHead_ = lines.join('\n');
     UpdateToolTip();
 }
 
 void TEdit::UpdateToolTip()
 {
-    QString tip = QString::fromStdString(GetHint());
-    if (!edit_->text().isEmpty())
-        tip += (tip.isEmpty() ? "" : "\n") + edit_->text();
-    edit_->setToolTip(tip);
+    // Every text an output field is given passes here: only the text is new.
+    if (edit_->text().isEmpty())
+        edit_->setToolTip(toolTipHead_);
+    else
+        edit_->setToolTip(toolTipHead_.isEmpty() ? edit_->text() : toolTipHead_ + '\n' + edit_->text());
 }
 
-std::string TEdit::GetText() const { return edit_->text().toStdString(); }
+std::string TEdit::GetText() const
+{
+    // Reading is what a handler does to a field, not a change of the field.
+    lastRead = const_cast<TEdit*>(this);
+    return edit_->text().toStdString();
+}
 
 void TEdit::SetText(const std::string& Text)
 {
@@ -74,6 +102,19 @@ void TEdit::SetText(const std::string& Text)
     // Show the beginning of a text too long for the field, not its end.
     edit_->setCursorPosition(0);
 }
+
+void TEdit::SetFocus()
+{
+    // The window may have lost the activation to a box that has closed.
+    edit_->window()->activateWindow();
+    edit_->setFocus(Qt::OtherFocusReason);
+}
+
+void TEdit::SelectAll() { edit_->selectAll(); }
+
+TEdit* TEdit::LastRead() { return lastRead; }
+
+void TEdit::ForgetLastRead() { lastRead = nullptr; }
 
 TButton::TButton(TComponent* Owner, QWidget* parent)
     : TControl(Owner, new QPushButton(parent)), button_(static_cast<QPushButton*>(Widget()))
@@ -108,9 +149,56 @@ TImage::TImage(TComponent* Owner, QWidget* parent, int width, int height)
     : TControl(Owner, nullptr), surface_(std::make_unique<QImage>(width, height, QImage::Format_RGB32))
 {
     surface_->fill(Qt::white);
-    auto* view = new ImageView(parent, *surface_);
-    SetWidget(view);
-    canvas_ = std::make_unique<TCanvas>(*surface_, *view);
+    view_ = new ImageView(parent, *surface_);
+    SetWidget(view_);
+    canvas_ = std::make_unique<TCanvas>(*surface_, *view_);
+    view_->pointHint = [this](QPoint pixel) {
+        return PointHint ? QString::fromStdString(PointHint(pixel.x(), pixel.y())) : QString();
+    };
+    view_->description = [this] {
+        return QString::fromStdString(DescriptionSource ? DescriptionSource() : GetHint());
+    };
 }
 
 TImage::~TImage() = default;
+
+void TImage::CopyToClipboard() const { QGuiApplication::clipboard()->setImage(*surface_); }
+
+void TImage::SaveToFile(const std::string& FileName) const
+{
+    const auto fail = [&FileName](const QString& reason) {
+        throw Exception(FillIn(TranslatedText("TImage", "The picture cannot be saved as %1: %2"),
+                               {FileName, reason.toStdString()}));
+    };
+    // Written aside and then put in the file's place: a failure leaves a file
+    // that was there as it was.
+    QSaveFile file(QString::fromStdString(FileName));
+    if (!file.open(QIODevice::WriteOnly))
+        fail(file.errorString());
+    QImageWriter writer(&file, "png");
+    if (!writer.write(*surface_)) {
+        file.cancelWriting();
+        fail(writer.errorString());
+    }
+    if (!file.commit())
+        fail(file.errorString());
+}
+
+void TImage::AddPopupMenuItem(const std::string& Caption, TNotifyEvent OnClick)
+{
+    auto* action = new QAction(QString::fromStdString(Caption), view_);
+    QObject::connect(action, &QAction::triggered, [this, OnClick] {
+        Application->DispatchEvent([this, &OnClick] { OnClick(this); });
+    });
+    view_->addAction(action);
+    view_->setContextMenuPolicy(Qt::ActionsContextMenu);
+}
+
+void TImage::DescriptionChanged() const
+{
+    // Nothing to do, and nothing made, while no screen reader listens.
+    if (!QAccessible::isActive())
+        return;
+    QAccessibleEvent event(view_, QAccessible::DescriptionChanged);
+    QAccessible::updateAccessibility(&event);
+}

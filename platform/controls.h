@@ -4,6 +4,8 @@
 #include <memory>
 #include <string>
 
+#include <QString>
+
 #include "classes.h"
 #include "colors.h"
 
@@ -11,6 +13,7 @@ class QWidget;
 class QLineEdit;
 class QPushButton;
 class QImage;
+class ImageView;
 
 using TNotifyEvent = std::function<void(TObject* Sender)>;
 
@@ -26,7 +29,9 @@ public:
     // The tooltip, which a screen reader also reads as the description.
     std::string GetHint() const { return hint_; }
     virtual void SetHint(const std::string& Hint);
-    void SetAccessibleName(const std::string& Name);
+    // What a screen reader calls the control.
+    std::string GetAccessibleName() const { return accessibleName_; }
+    virtual void SetAccessibleName(const std::string& Name);
 
     QWidget* Widget() const { return widget_; }
 
@@ -36,21 +41,41 @@ protected:
 private:
     QWidget* widget_;
     std::string hint_;
+    std::string accessibleName_;
 };
 
-// One-line text field. Its tooltip shows the hint and the whole text, which
-// may be wider than the field.
+// One-line text field. Its tooltip shows the field's name, the hint and the
+// whole text, which may be wider than the field.
 class TEdit : public TControl {
 public:
     TEdit(TComponent* Owner, QWidget* parent);
+    ~TEdit() override;
+
     std::string GetText() const override;
     void SetText(const std::string& Text) override;
     void SetHint(const std::string& Hint) override;
+    void SetAccessibleName(const std::string& Name) override;
+
+    // The name a person sees first in the tooltip: the accessible name and
+    // the control's own, as in "P2 y (Edit4)".
+    std::string DisplayName() const;
+
+    // Gives the field the keyboard focus, and its window the activation.
+    void SetFocus();
+    void SelectAll();
+
+    // The field whose text was read last, or null. A handler reads a field's
+    // text and converts it at once, so a conversion error of that text is
+    // the field's: the application names it and focuses it.
+    static TEdit* LastRead();
+    static void ForgetLastRead();
 
 private:
+    void UpdateToolTipHead();
     void UpdateToolTip();
 
     QLineEdit* edit_;
+    QString toolTipHead_;  // the name and the hint, above the text
 };
 
 // Push button. Activating it calls OnClick with the button as sender; an
@@ -82,7 +107,8 @@ private:
     QWidget& view_;
 };
 
-// Picture area with a surface of its own size, white until drawn on.
+// Picture area with a surface of its own size, white until drawn on. It never
+// takes the focus; a screen reader meets it as an image.
 class TImage : public TControl {
 public:
     TImage(TComponent* Owner, QWidget* parent, int width, int height);
@@ -90,7 +116,27 @@ public:
 
     TCanvas* GetCanvas() { return canvas_.get(); }
 
+    // The surface, every pixel as it is, onto the clipboard as an image.
+    void CopyToClipboard() const;
+    // The surface as a PNG file; raises Exception when it cannot be written.
+    void SaveToFile(const std::string& FileName) const;
+
+    // An entry of the menu that the right mouse button opens over the image,
+    // after the entries added before. The handler runs like a button's.
+    void AddPopupMenuItem(const std::string& Caption, TNotifyEvent OnClick);
+
+    // The tooltip for the pixel (X, Y) under the pointer; none when empty.
+    std::function<std::string(int X, int Y)> PointHint;
+
+    // The description a screen reader reads, made when it asks, so that a
+    // description that follows the drawing costs nothing while nobody reads
+    // it; the hint when empty. DescriptionChanged tells a screen reader that
+    // is listening that it has changed.
+    std::function<std::string()> DescriptionSource;
+    void DescriptionChanged() const;
+
 private:
     std::unique_ptr<QImage> surface_;
     std::unique_ptr<TCanvas> canvas_;
+    ImageView* view_;
 };

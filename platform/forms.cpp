@@ -1,6 +1,8 @@
 #include "forms.h"
 
 #include <algorithm>
+#include <QAccessible>
+#include <QAccessibleWidget>
 #include <QCloseEvent>
 #include <QFont>
 #include <QScrollArea>
@@ -10,12 +12,26 @@
 
 #include "font_substitutes.h"
 #include "qt_colors.h"
+#include "messages/translated_text.h"
+
+namespace {
+
+// A plain top-level widget is a "filler" to a screen reader; the form is the
+// application's window, named by its caption.
+QAccessibleInterface* FormWindowAccessibleFactory(const QString&, QObject* object);
+
+}  // namespace
 
 // The window of a form. The description gives its outer size, which Qt knows
 // only once the window system has framed it.
 class FormWindow : public QWidget {
 public:
-    FormWindow(QSize outerSize) : outerSize_(outerSize) { resize(outerSize); }
+    FormWindow(QSize outerSize) : outerSize_(outerSize)
+    {
+        static const bool factoryInstalled = (QAccessible::installFactory(FormWindowAccessibleFactory), true);
+        (void)factoryInstalled;
+        resize(outerSize);
+    }
 
     std::function<void()> onClosed;
 
@@ -44,10 +60,23 @@ private:
 
 namespace {
 
+QAccessibleInterface* FormWindowAccessibleFactory(const QString&, QObject* object)
+{
+    if (auto* window = dynamic_cast<FormWindow*>(object))
+        return new QAccessibleWidget(window, QAccessible::Window);
+    return nullptr;
+}
+
+// A text of the form's description in the user's language; the form's class
+// is the context of its texts.
+std::string Translated(const FormDescription& description, const std::string& text)
+{
+    return text.empty() ? text : TranslatedText(description.ClassName.c_str(), text.c_str());
+}
+
 QFont ToQFont(const FontDescription& font)
 {
-    InstallFontSubstitutes();
-    QFont result(QString::fromStdString(font.Name));
+    QFont result(ScreenFace(font.Name));
     if (font.Height < 0)
         result.setPixelSize(-font.Height);
     else if (font.Height > 0)
@@ -98,7 +127,7 @@ TForm::TForm(TComponent* Owner, const FormDescription& description, const Publis
     scroller->setWidget(client_);
 
     for (const auto& control : description.Controls)
-        CreateControl(control, methods);
+        CreateControl(description, control, methods);
 
     // Tab order follows the description's numbers, not the creation order.
     std::vector<const ControlDescription*> stops;
@@ -118,7 +147,8 @@ TForm::~TForm()
     window_.reset();
 }
 
-void TForm::CreateControl(const ControlDescription& control, const PublishedMethods& methods)
+void TForm::CreateControl(const FormDescription& form, const ControlDescription& control,
+                          const PublishedMethods& methods)
 {
     TControl* created = nullptr;
     switch (control.Kind) {
@@ -134,14 +164,17 @@ void TForm::CreateControl(const ControlDescription& control, const PublishedMeth
     }
     created->SetName(control.Name);
     created->Widget()->setGeometry(control.Left, control.Top, control.Width, control.Height);
+    // The texts and captions stay as the form gives them; what describes a
+    // control is in the user's language.
     created->SetText(control.Text);
-    created->SetHint(control.Hint);
-    created->SetAccessibleName(control.AccessibleName);
+    created->SetHint(Translated(form, control.Hint));
+    created->SetAccessibleName(Translated(form, control.AccessibleName));
     if (!control.OnClick.empty()) {
         auto* button = dynamic_cast<TButton*>(created);
         const auto method = methods.find(control.OnClick);
         if (!button || method == methods.end())
-            throw Exception("Invalid OnClick handler " + control.OnClick + " for " + control.Name);
+            throw Exception(FillIn(TranslatedText("TForm", "Invalid OnClick handler %1 for %2"),
+                               {control.OnClick, control.Name}));
         button->OnClick = method->second;
     }
 }

@@ -9,6 +9,7 @@
 #include "controls.h"
 #include "exception/exception.h"
 #include "form_description.h"
+#include "messages/translated_text.h"
 
 class QWidget;
 class FormWindow;
@@ -40,11 +41,13 @@ protected:
     {
         if (auto* control = dynamic_cast<T*>(FindComponent(name)))
             return control;
-        throw Exception("Field " + name + " does not have a corresponding component");
+        throw Exception(
+            FillIn(TranslatedText("TForm", "Field %1 does not have a corresponding component"), {name}));
     }
 
 private:
-    void CreateControl(const ControlDescription& control, const PublishedMethods& methods);
+    void CreateControl(const FormDescription& form, const ControlDescription& control,
+                       const PublishedMethods& methods);
 
     std::unique_ptr<FormWindow> window_;
     QWidget* client_;

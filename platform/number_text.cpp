@@ -6,8 +6,8 @@
 #include <optional>
 #include <string_view>
 
+#include "conversion_error.h"
 #include "decimal_separator.h"
-#include "exception/exception.h"
 #include "numeric/decimal_conversion.h"
 
 namespace {
@@ -67,29 +67,15 @@ bool HasNonzeroDigit(const DecimalNumber& number)
     return false;
 }
 
-std::string Example(const std::string& separator) { return "0" + separator + "5"; }
-
-std::string HowNumbersAreWritten(const std::string& separator)
-{
-    const std::string how = separator == "."   ? "a decimal point"
-                            : separator == "," ? "a decimal comma"
-                                               : "the decimal separator '" + separator + "'";
-    return "Numbers are written with " + how + " here, as in " + Example(separator) +
-           "; the language settings decide this.";
-}
-
 [[noreturn]] void RejectText(const std::string& text, const std::string& separator)
 {
-    if (IsBlankText(text))
-        throw Exception("The field is empty: type a number, as in " + Example(separator) + ".");
-    throw Exception("'" + text + "' is not a valid floating point value. " + HowNumbersAreWritten(separator));
+    throw EConvertError(IsBlankText(text) ? EConvertError::Fault::Empty : EConvertError::Fault::NotANumber, text,
+                        separator);
 }
 
 [[noreturn]] void RejectRange(const std::string& text, const std::string& separator)
 {
-    // The smallest subnormal double and the largest double, shortened.
-    throw Exception("'" + text + "' is out of the range of a floating point value. Numbers here are 0 or " +
-                    "range in size from about 4" + separator + "9E-324 to 1" + separator + "79E308.");
+    throw EConvertError(EConvertError::Fault::OutOfRange, text, separator);
 }
 
 }  // namespace

@@ -13,7 +13,7 @@
 // an optional exponent (e or E, optional sign, digits) and blanks, and reads
 // the number correctly rounded into the extended format. Anything else, and a
 // number that would be an infinity or a zero once stored as a double, raises
-// Exception with a message that says how to write it.
+// EConvertError (conversion_error.h) with a message that says how to write it.
 ExtendedReal StrToFloat(const std::string& S);
 
 // 15 significant digits, correctly rounded from the exact value: fixed notation

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -10,3 +11,10 @@
 // waylandDisplay likewise WAYLAND_DISPLAY.
 std::string WindowSystemFailure(const std::vector<std::string>& qtMessages, const char* display,
                                 const char* waylandDisplay);
+
+// What to tell the user, in one line, when the connection to the window
+// system breaks under the running window (the X server or the Wayland
+// compositor ended): read from the message with which Qt's platform plugin
+// reports it, naming the display. Nothing for any other message.
+std::optional<std::string> WindowSystemLoss(const std::string& qtMessage, const char* display,
+                                            const char* waylandDisplay);

@@ -13,8 +13,8 @@ runs=${1:-20000}
 locales=(de_DE.UTF-8 en_US.UTF-8 ps_AF.UTF-8)  # separators ",", "." and U+066B
 
 # clang's libFuzzer and sanitizer runtimes are in libclang-rt-14-dev; the
-# configure step finds Qt like every build of the project.
-ensure_packages clang libclang-rt-14-dev cmake make qt6-base-dev locales
+# configure step finds Qt and its lrelease like every build of the project.
+ensure_packages clang libclang-rt-14-dev cmake make qt6-base-dev qt6-l10n-tools locales
 for name in de_DE en_US ps_AF; do ensure_locale "$name"; done
 
 log=build-fuzz/fuzz.log

@@ -13,7 +13,7 @@ ensure_packages imagemagick
 source "$top/tests/e2e/xvfb_session.sh"
 
 work=$(mktemp -d)
-cleanup() { [ -n "${app:-}" ] && kill "$app" 2>/dev/null; stop_xvfb; rm -rf "$work"; }
+cleanup() { if [ -n "${app:-}" ]; then kill "$app" 2>/dev/null || true; fi; stop_xvfb; rm -rf "$work"; }
 trap cleanup EXIT
 
 start_xvfb 1400x1400

@@ -38,7 +38,8 @@ double Seconds(F&& work)
 
 int main(int argc, char** argv)
 {
-    setenv("QT_QPA_PLATFORM", "offscreen", 0);
+    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication application(argc, argv);
     const LocaleEnvironment german("de_DE.UTF-8");
     const TemporaryWorkingDirectory directory("bench-click");

@@ -1,9 +1,11 @@
-#include <functional>
+#include <QAction>
 #include <QApplication>
 #include <QIcon>
 #include <QImage>
 #include <set>
 #include <QTimer>
+#include <cstdlib>
+#include <functional>
 #include <gtest/gtest.h>
 #include <stdexcept>
 
@@ -11,6 +13,7 @@
 #include "app/unit1.h"
 #include "message_box_watcher.h"
 #include "platform/application.h"
+#include "platform/translations.h"
 
 namespace {
 
@@ -96,6 +99,16 @@ TEST(Entry, InitializeGivesTheApplicationItsIcon)
             colours.insert(image.pixel(x, y));
     EXPECT_LE(colours.size(), 16u);
     EXPECT_GT(colours.size(), 1u);
+}
+
+TEST(Entry, InitializeLoadsTheTranslationOfTheUsersLanguage)
+{
+    setenv("LANGUAGE", "fr", 1);
+    Application->Initialize();
+    const TForm1 form(nullptr);
+    EXPECT_EQ(form.Edit1->GetHint(), "x de P1, le premier sommet (le plus ancien) du triangle de départ");
+    EXPECT_EQ(form.Image1->Widget()->actions().value(0)->text(), "Copier le graphique");
+    RemoveTranslations();
 }
 
 TEST(Entry, RunsTheMainWindowUntilItIsClosed)

@@ -11,6 +11,7 @@
 #include "locale_environment.h"
 #include "shown_form.h"
 #include "message_box_watcher.h"
+#include "platform/font_substitutes.h"
 #include "platform/number_text.h"
 #include "solver/run.h"
 #include "solver_fixtures.h"
@@ -60,10 +61,12 @@ std::string WithSeparator(std::string text, const std::string& separator)
 TEST_F(FieldTextsTest, FontIsTheNarrowSubstituteOfTheFormsFace)
 {
     const QFont font = LineEdit(Form1->Edit7).font();
-    EXPECT_EQ(font.family(), "MS Sans Serif");
+    // The form's face as this system asks Qt for it: the face name itself on
+    // Linux, where Qt substitutes it, the shipped narrow face on Windows.
+    EXPECT_EQ(font.family(), ScreenFace("MS Sans Serif"));
     EXPECT_EQ(font.pixelSize(), 11);
     EXPECT_EQ(QFontInfo(font).family(), SubstituteFace)
-        << "the substitute face is not installed (Debian package fonts-liberation)";
+        << "the narrow face is missing: Debian package fonts-liberation; on Windows, the file beside the program";
 }
 
 TEST_F(FieldTextsTest, EveryFormOfNumberFitsWholeIntoAnOutputField)
@@ -101,9 +104,10 @@ TEST_F(FieldTextsTest, OutputTooltipsShowTheWholeTextAfterEveryClick)
     const std::vector<std::string> expected = DefaultRunOutputs();
     TEdit* outputs[] = {Form1->Edit7, Form1->Edit8, Form1->Edit9, Form1->Edit10};
     for (int i = 0; i < 4; ++i) {
-        const QString tip = LineEdit(outputs[i]).toolTip();
-        EXPECT_TRUE(tip.endsWith("\n" + QString::fromStdString(expected[i]))) << tip.toStdString();
-        EXPECT_TRUE(tip.startsWith(QString::fromStdString(outputs[i]->GetHint()))) << tip.toStdString();
+        const QStringList lines = LineEdit(outputs[i]).toolTip().split('\n');
+        EXPECT_EQ(lines, (QStringList{QString::fromStdString(outputs[i]->DisplayName()),
+                                      QString::fromStdString(outputs[i]->GetHint()),
+                                      QString::fromStdString(expected[i])}));
     }
     Form1->Edit7->SetText("-1,65185823284489E-308");
     EXPECT_TRUE(LineEdit(Form1->Edit7).toolTip().endsWith("\n-1,65185823284489E-308"));
@@ -130,7 +134,15 @@ TEST_F(FieldTextsTest, EveryFieldAndTheButtonSayWhatTheyHold)
         EXPECT_EQ(widget->accessibleName(), e.name);
         EXPECT_EQ(widget->accessibleDescription().toStdString(), e.control->GetHint());
         EXPECT_NE(e.control->GetHint().find(e.hintPart), std::string::npos) << e.control->GetHint();
-        EXPECT_TRUE(widget->toolTip().startsWith(QString::fromStdString(e.control->GetHint())));
+        // A field's tooltip names it first, as its errors do: "P1 x (Edit1)".
+        const QString hint = QString::fromStdString(e.control->GetHint());
+        if (auto* edit = dynamic_cast<TEdit*>(e.control)) {
+            const QString displayName = QString(e.name) + " (" + QString::fromStdString(edit->Name()) + ")";
+            EXPECT_EQ(QString::fromStdString(edit->DisplayName()), displayName);
+            EXPECT_TRUE(widget->toolTip().startsWith(displayName + "\n" + hint + "\n")) << widget->toolTip().toStdString();
+        } else {
+            EXPECT_TRUE(widget->toolTip().startsWith(hint));
+        }
     }
     // The texts of the form's table are untouched by the hints.
     EXPECT_EQ(Form1->Edit9->GetText(), "SqT");

@@ -1,39 +1,23 @@
 #pragma once
 
-#include <cstdlib>
 #include <string>
 
-// Sets the locale variables of the environment for one scope and restores
-// them afterwards. An empty value unsets the variable.
+// A scope under the given locale variables (LC_ALL, LC_NUMERIC, LANG; empty
+// means unset), for the decimal separator of the window's fields. One file
+// per system: on POSIX the variables are set for the scope and restored
+// afterwards, and the separator follows at once. A Windows process keeps the
+// user locale it was started with (Wine maps it from LC_ALL, else LANG, at
+// the start), so there the scope only checks that the process has the
+// separator of the locale asked for, and throws if not: CTest starts those
+// tests under the locale they need (tests/CMakeLists.txt).
 class LocaleEnvironment {
 public:
-    LocaleEnvironment(const std::string& lcAll, const std::string& lcNumeric = "", const std::string& lang = "")
-    {
-        Set("LC_ALL", lcAll);
-        Set("LC_NUMERIC", lcNumeric);
-        Set("LANG", lang);
-    }
-    ~LocaleEnvironment()
-    {
-        for (int i = 0; i < 3; ++i) Set(names_[i], saved_[i], false);
-    }
+    explicit LocaleEnvironment(const std::string& lcAll, const std::string& lcNumeric = "", const std::string& lang = "");
+    ~LocaleEnvironment();
     LocaleEnvironment(const LocaleEnvironment&) = delete;
     LocaleEnvironment& operator=(const LocaleEnvironment&) = delete;
 
 private:
-    void Set(const char* name, const std::string& value, bool save = true)
-    {
-        if (save) {
-            const int i = name == names_[0] ? 0 : name == names_[1] ? 1 : 2;
-            const char* old = std::getenv(name);
-            saved_[i] = old ? old : "";
-        }
-        if (value.empty())
-            unsetenv(name);
-        else
-            setenv(name, value.c_str(), 1);
-    }
-
-    const char* names_[3] = {"LC_ALL", "LC_NUMERIC", "LANG"};
     std::string saved_[3];
+    bool wasSet_[3] = {};
 };

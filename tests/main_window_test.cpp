@@ -16,10 +16,12 @@
 #include "message_box_watcher.h"
 #include "app/iterate_plot.h"
 #include "output/plot_mapping.h"
+#include "platform/font_substitutes.h"
 #include "platform/number_text.h"
 #include "result_file_format.h"
 #include "solver/run.h"
 #include "solver_fixtures.h"
+#include "system_reasons.h"
 #include "temporary_directory.h"
 
 namespace {
@@ -101,7 +103,7 @@ TEST_F(MainWindowTest, ControlsAsDescribed)
     QWidget* window = Form1->Window();
     EXPECT_EQ(window->windowTitle(), "Form1");
     EXPECT_EQ(window->frameGeometry(), QRect(276, 300, 812, 612));
-    EXPECT_EQ(window->font().family(), "MS Sans Serif");
+    EXPECT_EQ(window->font().family(), ScreenFace("MS Sans Serif"));
     EXPECT_EQ(window->font().pixelSize(), 11);
 }
 
@@ -204,8 +206,9 @@ TEST_F(MainWindowTest, LaterPixelsReplaceEarlierOnesAndPixelsOffTheSurfaceAreIgn
 TEST_F(MainWindowTest, DefaultsUnderAPointLocaleStopAtTheFirstFieldThenValidInputsRun)
 {
     const LocaleEnvironment english("", "", "en_US.UTF-8");
-    EXPECT_EQ(Click(), QStringList{"'0,5' is not a valid floating point value. Numbers are written with a decimal "
-                                   "point here, as in 0.5; the language settings decide this."});
+    EXPECT_EQ(Click(), QStringList{"'0,5' in the field P1 x (Edit1) is not a valid floating point value. Numbers "
+                                   "are written with a decimal point here, as in 0.5; the language settings decide "
+                                   "this."});
     EXPECT_FALSE(std::filesystem::exists(dir_.Path() / "result.txt"));
     EXPECT_EQ(Outputs(), (std::vector<std::string>{"x", "y", "SqT", "Sq"}));
     EXPECT_EQ(Canvas().GetPixel(500, 500), clWhite);
@@ -224,12 +227,14 @@ TEST_F(MainWindowTest, DefaultsUnderAPointLocaleStopAtTheFirstFieldThenValidInpu
 TEST_F(MainWindowTest, AnyBadFieldLeavesFileAndPlotUntouched)
 {
     const LocaleEnvironment german("de_DE.UTF-8");
-    TEdit* inputs[] = {Form1->Edit1, Form1->Edit2, Form1->Edit3, Form1->Edit4, Form1->Edit5, Form1->Edit6};
-    for (TEdit* bad : inputs) {
+    const std::pair<TEdit*, QString> inputs[] = {
+        {Form1->Edit1, "P1 x (Edit1)"}, {Form1->Edit2, "P1 y (Edit2)"}, {Form1->Edit3, "P2 x (Edit3)"},
+        {Form1->Edit4, "P2 y (Edit4)"}, {Form1->Edit5, "P3 x (Edit5)"}, {Form1->Edit6, "P3 y (Edit6)"}};
+    for (const auto& [bad, name] : inputs) {
         SCOPED_TRACE(bad->Name());
         const std::string kept = bad->GetText();
         bad->SetText("");
-        EXPECT_EQ(Click(), QStringList{"The field is empty: type a number, as in 0,5."});
+        EXPECT_EQ(Click(), QStringList{"The field " + name + " is empty: type a number, as in 0,5."});
         bad->SetText(kept);
     }
     EXPECT_FALSE(std::filesystem::exists(dir_.Path() / "result.txt"));
@@ -254,13 +259,29 @@ TEST_F(MainWindowTest, AnUnwritableResultFileIsShownAndTheWindowGoesOn)
 {
     const LocaleEnvironment german("de_DE.UTF-8");
     std::filesystem::create_directory(dir_.Path() / "result.txt");
-    EXPECT_EQ(Click(), QStringList{"Cannot append to result.txt: Is a directory"});
+    EXPECT_EQ(Click(), QStringList{QString("Cannot append to result.txt: ") + ReasonForADirectory});
     EXPECT_EQ(Outputs(), (std::vector<std::string>{"x", "y", "SqT", "Sq"}));
     EXPECT_TRUE(Form1->Visible());
 
     std::filesystem::remove(dir_.Path() / "result.txt");
     EXPECT_TRUE(Click().isEmpty());
     EXPECT_EQ(Form1->Edit8->GetText(), FloatToStr(ReferenceRun().y));
+}
+
+// A write fails only when the click's block is handed to the file, after the
+// run: the window shows the whole run, plot included, and the message says
+// why the block is missing.
+TEST_F(MainWindowTest, AFailedWriteShowsTheWholeRunAndWhyTheBlockIsMissing)
+{
+    const LocaleEnvironment german("de_DE.UTF-8");
+    std::filesystem::create_symlink("/dev/full", dir_.Path() / "result.txt");
+    EXPECT_EQ(Click(), QStringList{"Cannot write to result.txt: No space left on device"});
+    const LastIterate last = ReferenceRun();
+    EXPECT_EQ(Outputs(), (std::vector<std::string>{FloatToStr(last.x), FloatToStr(last.y), FloatToStr(last.SqT),
+                                                   FloatToStr(last.Sq)}));
+    for (const auto& [pixel, colour] : last.pixels)
+        EXPECT_EQ(Canvas().GetPixel(pixel.first, pixel.second), colour) << pixel.first << "," << pixel.second;
+    EXPECT_TRUE(Form1->Visible());
 }
 
 }  // namespace

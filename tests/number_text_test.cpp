@@ -1,81 +1,31 @@
-#include <clocale>
+// The texts of the fields in every notation: the decimal separator is chosen
+// by the test (chosen_decimal_separator.h); which one the user's locale has is
+// tested in decimal_separator_test*.cpp.
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <gtest/gtest.h>
-#include <langinfo.h>
 #include <limits>
-#include <locale.h>
 #include <random>
 #include <string>
 #include <vector>
 
-#include "locale_environment.h"
+#include "chosen_decimal_separator.h"
 #include "exception/exception.h"
 #include "platform/number_text.h"
 
 namespace {
 
-// The locales these tests need; scripts/install-dependencies.sh test makes them.
-const char* const comma = "de_DE.UTF-8";
-const char* const arabicSeparator = "ps_AF.UTF-8";  // U+066B ARABIC DECIMAL SEPARATOR
-const std::vector<std::string> pointLocales = {"C", "POSIX", "C.UTF-8", "en_US.UTF-8",
-                                               // A point in the C library, a comma in other tables.
-                                               "fr_CH.UTF-8", "en_ZA.UTF-8"};
+// The separators of the locales that users have: a comma (de_DE), a point
+// (C, en_US) and the two-byte U+066B ARABIC DECIMAL SEPARATOR (ps_AF in
+// glibc; on Windows a user may set it for any locale).
+const std::string comma = ",";
+const std::string point = ".";
+const std::string arabic = "\u066B";
 
-TEST(NumberTextLocales, AreInstalled)
-{
-    std::vector<std::string> names = pointLocales;
-    names.insert(names.end(), {comma, arabicSeparator});
-    for (const std::string& name : names) {
-        const locale_t locale = newlocale(LC_ALL_MASK, name.c_str(), static_cast<locale_t>(0));
-        EXPECT_NE(locale, static_cast<locale_t>(0))
-            << "the locale " << name << " is missing: run scripts/install-dependencies.sh test";
-        if (locale) freelocale(locale);
-    }
-}
-
-TEST(DecimalSeparator, FollowsTheCLibraryForLcAllThenLcNumericThenLang)
-{
-    const struct {
-        const char* lcAll;
-        const char* lcNumeric;
-        const char* lang;
-        const char* separator;
-    } cases[] = {
-        {"C", comma, comma, "."},
-        {"", comma, "C", ","},
-        {"", "", comma, ","},
-        {"", "", "", "."},
-        {"fr_CH.UTF-8", "", "", "."},
-        {"", "en_ZA.UTF-8", comma, "."},
-        {"", "", "en_US.UTF-8", "."},
-        {arabicSeparator, "", "", "\u066B"},
-        // A locale the system does not have is the C locale, whatever comes after it.
-        {"xx_YY.UTF-8", "", comma, "."},
-        {"", "xx_YY.UTF-8", comma, "."},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(std::string(c.lcAll) + " / " + c.lcNumeric + " / " + c.lang);
-        const LocaleEnvironment environment(c.lcAll, c.lcNumeric, c.lang);
-        EXPECT_EQ(DecimalSeparator(), c.separator);
-    }
-}
-
-TEST(DecimalSeparator, LeavesTheProgramsLocaleAlone)
-{
-    const std::string before = std::setlocale(LC_ALL, nullptr);
-    const LocaleEnvironment german(comma);
-    EXPECT_EQ(FloatToStr(StrToFloat("0,25")), "0,25");
-    EXPECT_EQ(std::setlocale(LC_ALL, nullptr), before);
-    char printed[16];
-    std::snprintf(printed, sizeof printed, "%.2f", 0.25);
-    EXPECT_STREQ(printed, "0.25");
-}
-
-// Texts with '#' where the locale's separator goes.
-std::string InLocale(std::string text, const std::string& separator)
+// Texts with '#' where the separator goes.
+std::string WithSeparator(std::string text, const std::string& separator)
 {
     for (std::size_t at; (at = text.find('#')) != std::string::npos;) text.replace(at, 1, separator);
     return text;
@@ -123,7 +73,7 @@ void ExpectOutOfRange(const std::string& text)
     EXPECT_EQ(RejectionOf(text).rfind("'" + text + "' is out of the range of a floating point value", 0), 0u);
 }
 
-TEST(StrToFloat, AcceptsTheLocalesSyntaxOnly)
+TEST(StrToFloat, AcceptsTheNotationsSyntaxOnly)
 {
     const double denormMin = std::numeric_limits<double>::denorm_min();
     const std::vector<Reading> accepted = {
@@ -140,14 +90,12 @@ TEST(StrToFloat, AcceptsTheLocalesSyntaxOnly)
     const std::vector<std::string> outOfRange = {"1e400", "-1e400", "1e-400", "1#8e308", "2e-324",
                                                  "1e99999999999999999999", "-1e-99999999999999999999"};
 
-    std::vector<std::pair<std::string, std::string>> locales = {{comma, ","}, {arabicSeparator, "\u066B"}};
-    for (const std::string& name : pointLocales) locales.push_back({name, "."});
-    for (const auto& [name, separator] : locales) {
-        SCOPED_TRACE(name);
-        const LocaleEnvironment environment(name);
-        for (const Reading& c : accepted) ExpectStored({InLocale(c.text, separator), c.stored});
-        for (const std::string& text : notNumbers) ExpectNotANumber(InLocale(text, separator));
-        for (const std::string& text : outOfRange) ExpectOutOfRange(InLocale(text, separator));
+    for (const std::string& separator : {comma, arabic, point}) {
+        SCOPED_TRACE(separator);
+        const ChosenSeparator notation(separator);
+        for (const Reading& c : accepted) ExpectStored({WithSeparator(c.text, separator), c.stored});
+        for (const std::string& text : notNumbers) ExpectNotANumber(WithSeparator(text, separator));
+        for (const std::string& text : outOfRange) ExpectOutOfRange(WithSeparator(text, separator));
         // Every other locale's separator and group separator is refused.
         for (const char* other : {".", ",", "\u066B", "\u066C", "\u2019", "'"})
             if (other != separator) {
@@ -163,41 +111,42 @@ TEST(StrToFloat, RoundsTheTextToExtendedAndTheCallerToDouble)
 {
     // Two roundings, to 64 bits and then to 53 where stored: these doubles are
     // not the ones nearest the texts.
-    const LocaleEnvironment german(comma);
+    const ChosenSeparator notation(comma);
     const Reading cases[] = {{"0,002877", 0.0028770000000000002},
                              {"0,005754", 0.0057540000000000004},
                              {"0,011227", 0.011227000000000001},
                              {"1e126", 1.0000000000000001e+126}};
     for (const Reading& c : cases) {
         ExpectStored(c);
-        EXPECT_NE(c.stored, std::strtod(InLocale(c.text, ".").c_str(), nullptr));
+        EXPECT_NE(c.stored, std::strtod(WithSeparator(c.text, ".").c_str(), nullptr));
     }
 }
 
 TEST(NumberTextMessages, SayHowNumbersAreWrittenHere)
 {
-    const std::string point = "Numbers are written with a decimal point here, as in 0.5; the language settings decide this.";
+    const std::string withPoint =
+        "Numbers are written with a decimal point here, as in 0.5; the language settings decide this.";
     const std::string range = " is out of the range of a floating point value. Numbers here are 0 or range in size from about ";
     const struct {
-        const char* locale;
+        std::string separator;
         std::string text;
         std::string message;
     } cases[] = {
-        {"C", "0,5", "'0,5' is not a valid floating point value. " + point},
-        {"en_US.UTF-8", "x", "'x' is not a valid floating point value. " + point},
+        {point, "0,5", "'0,5' is not a valid floating point value. " + withPoint},
+        {point, "x", "'x' is not a valid floating point value. " + withPoint},
         {comma, "0.5",
          "'0.5' is not a valid floating point value. Numbers are written with a decimal comma here, as in 0,5; "
          "the language settings decide this."},
-        {arabicSeparator, "0,5",
+        {arabic, "0,5",
          "'0,5' is not a valid floating point value. Numbers are written with the decimal separator '\u066B' "
          "here, as in 0\u066B5; the language settings decide this."},
         {comma, "", "The field is empty: type a number, as in 0,5."},
-        {"C", " \t ", "The field is empty: type a number, as in 0.5."},
+        {point, " \t ", "The field is empty: type a number, as in 0.5."},
         {comma, "1e400", "'1e400'" + range + "4,9E-324 to 1,79E308."},
-        {"C", "-1e-400", "'-1e-400'" + range + "4.9E-324 to 1.79E308."},
+        {point, "-1e-400", "'-1e-400'" + range + "4.9E-324 to 1.79E308."},
     };
     for (const auto& c : cases) {
-        const LocaleEnvironment environment(c.locale);
+        const ChosenSeparator notation(c.separator);
         EXPECT_EQ(RejectionOf(c.text), c.message);
     }
 }
@@ -236,12 +185,10 @@ TEST(FloatToStr, FifteenDigitsInTheLocalesNotation)
         {std::numeric_limits<double>::quiet_NaN(), "NAN"},
         {-std::numeric_limits<double>::quiet_NaN(), "NAN"},
     };
-    const std::pair<const char*, const char*> locales[] = {
-        {comma, ","}, {"en_US.UTF-8", "."}, {"fr_CH.UTF-8", "."}, {arabicSeparator, "\u066B"}};
-    for (const auto& [name, separator] : locales) {
-        SCOPED_TRACE(name);
-        const LocaleEnvironment environment("", "", name);
-        for (const auto& c : cases) EXPECT_EQ(FloatToStr(c.value), InLocale(c.text, separator));
+    for (const std::string& separator : {comma, point, arabic}) {
+        SCOPED_TRACE(separator);
+        const ChosenSeparator notation(separator);
+        for (const auto& c : cases) EXPECT_EQ(FloatToStr(c.value), WithSeparator(c.text, separator));
     }
 }
 
@@ -273,7 +220,7 @@ std::pair<std::string, int> DigitsOf(const std::string& text, const std::string&
 TEST(FloatToStr, RandomDoublesGetPrintfsFifteenDigits)
 {
     std::mt19937_64 random(3);
-    const LocaleEnvironment environment(arabicSeparator);
+    const ChosenSeparator notation(arabic);
     for (int i = 0; i < 20000 && !HasFailure(); ++i) {
         double value;
         const std::uint64_t bits = random();

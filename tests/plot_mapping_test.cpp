@@ -74,4 +74,15 @@ TEST(PlotPixelIndex, DefaultRunsFirstIterates)
     }
 }
 
+TEST(PlotPixelCentre, MapsBackToItsPixelAndLiesInItsMiddle)
+{
+    for (std::int32_t index = 0; index < 1000; ++index) {
+        const double centre = static_cast<double>(PlotPixelCentre(index));
+        ASSERT_EQ(PlotPixelIndex(centre), index) << centre;
+        // Half a pixel (0.0002) in from the pixel's start, 0.0004 * index - 0.2.
+        ASSERT_NEAR(centre, 0.0004 * index - 0.2 + 0.0002, 1e-15) << index;
+    }
+    EXPECT_NEAR(static_cast<double>(PlotPixelCentre(500)), 0.0002, 1e-16);
+}
+
 }  // namespace

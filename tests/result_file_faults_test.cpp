@@ -1,6 +1,7 @@
 #include <QTest>
 #include <cerrno>
 #include <chrono>
+#include <climits>
 #include <csignal>
 #include <cstdint>
 #include <cstring>
@@ -14,7 +15,6 @@
 #include <sched.h>
 #include <sstream>
 #include <string>
-#include <sys/ioctl.h>
 #include <sys/mount.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
@@ -73,7 +73,7 @@ struct Fault {
     std::function<std::optional<std::string>()> make = [] { return std::nullopt; };
     // In the test process while the child clicks: plays the FIFO's reader
     // and returns what it got.
-    std::function<std::string()> read = nullptr;
+    std::function<std::string(pid_t child)> read = nullptr;
     // In the child: the fault goes, so that the next click has a sound file.
     std::function<void()> repair = [] { std::filesystem::remove("result.txt"); };
     std::string message;
@@ -176,7 +176,7 @@ protected:
         const auto deadline = std::chrono::steady_clock::now() + Patience;
         std::string readerGot;
         if (fault.read)
-            readerGot = fault.read();
+            readerGot = fault.read(child);
         const auto fields = Receive(report[0], deadline);
         ::close(report[0]);
         if (!fields)
@@ -224,10 +224,17 @@ protected:
     TemporaryWorkingDirectory dir_{"result-file-fault-test"};
 };
 
-// The whole lines among the first `size` bytes of a text.
-std::string WholeLinesOf(const std::string& text, std::size_t size)
+// Whether the process is waiting in a system call whose third argument is
+// `count` (write's byte count), as the kernel shows it; true as well when it
+// does not show it, so that nobody waits for what cannot be seen.
+bool WaitsInACallOf(pid_t process, std::size_t count)
 {
-    return text.substr(0, text.rfind('\n', size - 1) + 1);
+    std::ifstream call("/proc/" + std::to_string(process) + "/syscall");
+    if (!call)
+        return true;
+    std::string number, fd, buffer, size;
+    call >> number >> fd >> buffer >> size;
+    return number != "running" && !size.empty() && std::stoull(size, nullptr, 16) == count;
 }
 
 TEST_F(ResultFileFaultTest, EachFaultEndsInItsMessageTheWindowGoesOnAndNoRowIsTorn)
@@ -236,11 +243,12 @@ TEST_F(ResultFileFaultTest, EachFaultEndsInItsMessageTheWindowGoesOnAndNoRowIsTo
     ASSERT_EQ(block.rfind(ResultHeader, 0), 0u);
     const std::size_t headerAndRow = block.find('\n', ResultHeader.size()) + 1;
 
-    // A FIFO whose reader holds a pipe of one page, filled so that the header
-    // and the first row fit exactly: the second row waits for room, and then
-    // the reader goes away.
+    // A FIFO whose reader holds a pipe of one page, filled so that only the
+    // header and the first row would fit: the block, which a pipe takes in one
+    // piece, waits for room, and then the reader goes away.
     const std::size_t page = static_cast<std::size_t>(::sysconf(_SC_PAGESIZE));
-    const std::string filler(page - headerAndRow, '#');
+    const std::string filler = std::string(page - headerAndRow - 1, '#') + '\n';
+    ASSERT_LE(block.size(), static_cast<std::size_t>(PIPE_BUF)) << "a pipe would take the block in pieces";
     int reader = -1;
     const auto openReader = [&] {
         ASSERT_EQ(::mkfifo("result.txt", 0600), 0);
@@ -251,11 +259,9 @@ TEST_F(ResultFileFaultTest, EachFaultEndsInItsMessageTheWindowGoesOnAndNoRowIsTo
         ASSERT_EQ(::write(writer, filler.data(), filler.size()), static_cast<ssize_t>(filler.size()));
         ::close(writer);
     };
-    const auto readThenGoAway = [&] {
-        int held = 0;
+    const auto readThenGoAway = [&](pid_t child) {
         for (const auto until = std::chrono::steady_clock::now() + Patience;
-             std::chrono::steady_clock::now() < until && ::ioctl(reader, FIONREAD, &held) == 0 &&
-             held < static_cast<int>(page);)
+             std::chrono::steady_clock::now() < until && !WaitsInACallOf(child, block.size());)
             std::this_thread::sleep_for(1ms);
         // Looks at what the pipe holds without taking it out, then leaves.
         std::string got;
@@ -273,16 +279,17 @@ TEST_F(ResultFileFaultTest, EachFaultEndsInItsMessageTheWindowGoesOnAndNoRowIsTo
         return got;
     };
 
-    // The file-size limit and a small disk both end the second block inside
-    // its second row: a short write, then the error.
+    // The file-size limit (inside the second row) and a small disk both end
+    // the last block part-way: a short write, then the error, and the file is
+    // cut back to the blocks before it.
     const std::string twoBlocks = block + block;
     const std::size_t limit = block.size() + headerAndRow + 50;
     rlimit previousLimit{};
     ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &previousLimit), 0);
     const std::size_t blocksOnTheDisk = page / block.size() + 1;
-    std::string blocks;
-    for (std::size_t i = 0; i < blocksOnTheDisk; ++i)
-        blocks += block;
+    std::string blocksThatFit;
+    for (std::size_t i = 1; i < blocksOnTheDisk; ++i)
+        blocksThatFit += block;
     std::filesystem::create_directory("disk");
 
     const Fault faults[] = {
@@ -293,7 +300,7 @@ TEST_F(ResultFileFaultTest, EachFaultEndsInItsMessageTheWindowGoesOnAndNoRowIsTo
          .prepare = openReader,
          .read = readThenGoAway,
          .message = "Cannot write to result.txt: Broken pipe",
-         .kept = filler + block.substr(0, headerAndRow)},
+         .kept = filler},
         {.name = "the file-size limit inside a row",
          .make =
              [&]() -> std::optional<std::string> {
@@ -307,7 +314,7 @@ TEST_F(ResultFileFaultTest, EachFaultEndsInItsMessageTheWindowGoesOnAndNoRowIsTo
              },
          .repair = [&] { ::setrlimit(RLIMIT_FSIZE, &previousLimit); },
          .message = "Cannot write to result.txt: File too large",
-         .kept = WholeLinesOf(twoBlocks, limit)},
+         .kept = block},
         {.name = "a full device",
          .prepare = [] { std::filesystem::create_symlink("/dev/full", "result.txt"); },
          .message = "Cannot write to result.txt: No space left on device"},
@@ -328,7 +335,7 @@ TEST_F(ResultFileFaultTest, EachFaultEndsInItsMessageTheWindowGoesOnAndNoRowIsTo
              },
          .repair = [&] { ::mount("tmpfs", ".", "tmpfs", MS_REMOUNT, "size=1m"); },
          .message = "Cannot write to result.txt: No space left on device",
-         .kept = WholeLinesOf(blocks, page)},
+         .kept = blocksThatFit},
     };
     ASSERT_NE(twoBlocks[limit - 1], '\n') << "the limit must end inside a line";
 

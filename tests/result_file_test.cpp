@@ -1,4 +1,5 @@
 #include <clocale>
+#include <cstdio>
 #include <csignal>
 #include <cstring>
 #include <filesystem>
@@ -8,10 +9,13 @@
 #include <limits>
 #include <string>
 #include <utility>
+#include <vector>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
+#include "output/append_file.h"
 #include "output/result_file.h"
 #include "exception/exception.h"
 #include "result_file_format.h"
@@ -35,6 +39,7 @@ TEST_F(ResultFileTest, FirstRunCreatesTheFileWithHeaderAndEmptyLine)
     {
         ResultFile file;
         file.WriteHeader();
+        file.EndBlock();
     }
     EXPECT_EQ(ResultHeader.size(), 104u);  // 102 characters and two line ends
     EXPECT_EQ(Content(), ResultHeader);
@@ -47,6 +52,7 @@ TEST_F(ResultFileTest, DefaultTrianglesFirstRowByteForByte)
     {
         ResultFile file;
         file.WriteRow(s.x, s.y, s.SqT, s.Sq, s.error);
+        file.EndBlock();
     }
     const std::string row = "0.2877777778" + Gap + "0.2877777778" + Gap + "0.0150000000" + Gap +
                             "0.8900000000" + Gap + "0.4069792363\n";
@@ -62,6 +68,7 @@ TEST_F(ResultFileTest, FieldsWidenForNegativeAndLargeValues)
         ResultFile file;
         file.WriteRow(-1e-12, -0.0, 25, 2500, 0);
         file.WriteRow(-inf, inf, nan, 12345678.123456789, -2.5);
+        file.EndBlock();
     }
     EXPECT_EQ(Content(), "-0.0000000000" + Gap + "-0.0000000000" + Gap + "25.0000000000" + Gap +
                              "2500.0000000000" + Gap + "0.0000000000\n" +
@@ -76,6 +83,7 @@ TEST_F(ResultFileTest, TwoRunsAppendTwoBlocks)
         file.WriteHeader();
         file.WriteRow(0.5, 0.25, 1, 2, 3);
         file.WriteRotation();
+        file.EndBlock();
     }
     const std::string block = ResultHeader + "0.5000000000" + Gap + "0.2500000000" + Gap + "1.0000000000" + Gap +
                               "2.0000000000" + Gap + "3.0000000000\npovorot\n";
@@ -92,6 +100,7 @@ TEST_F(ResultFileTest, UsesADecimalPointUnderACommaLocale)
     {
         ResultFile file;
         file.WriteRow(0.5, -0.5, 1.25, 2500, 0.1);
+        file.EndBlock();
     }
     std::setlocale(LC_ALL, previous.c_str());
     EXPECT_EQ(Content(), "0.5000000000" + Gap + "-0.5000000000" + Gap + "1.2500000000" + Gap +
@@ -129,6 +138,7 @@ TEST_F(ResultFileTest, FailuresGiveTheReasonInEnglishUnderAGermanLocale)
         try {
             ResultFile file;
             file.WriteHeader();
+            file.EndBlock();
             ADD_FAILURE() << "no error";
         } catch (const Exception& e) {
             EXPECT_EQ(e.Message, c.message);
@@ -138,40 +148,174 @@ TEST_F(ResultFileTest, FailuresGiveTheReasonInEnglishUnderAGermanLocale)
     std::setlocale(LC_ALL, previous.c_str());
 }
 
-// The file-size limit ends a write at a line's end or inside a row (a short
-// write, then EFBIG). Either way the file keeps its whole lines only, and
-// the next run's block starts on a line of its own.
-TEST_F(ResultFileTest, AFailedWriteLeavesTheWholeLinesBeforeIt)
+// The file-size limit ends a block's append before its first byte or inside
+// it (a short write, then EFBIG). Either way nothing of the block stays: the
+// file is as it was, also when some other writer had left it ending inside a
+// line, and the next block lands whole on a line of its own.
+TEST_F(ResultFileTest, AFailedWriteLeavesTheFileAsItWasBeforeTheBlock)
 {
-    const std::string kept = ResultHeader + "1.0000000000" + Gap + "2.0000000000" + Gap + "3.0000000000" + Gap +
-                             "4.0000000000" + Gap + "5.0000000000\n";
+    const std::string row = "1.0000000000" + Gap + "2.0000000000" + Gap + "3.0000000000" + Gap + "4.0000000000" +
+                            Gap + "5.0000000000\n";
+    const std::string block = ResultHeader + row;
+    const auto writeBlock = [](ResultFile& file) {
+        file.WriteHeader();
+        file.WriteRow(1, 2, 3, 4, 5);
+        file.EndBlock();
+    };
     rlimit previous{};
     ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &previous), 0);
     const auto previousHandler = std::signal(SIGXFSZ, SIG_IGN);
-    for (const std::size_t room : {0, 1, 50, 112}) {
-        SCOPED_TRACE(room);
-        std::filesystem::remove("result.txt");
-        ResultFile file;
-        file.WriteHeader();
-        file.WriteRow(1, 2, 3, 4, 5);
+    for (const std::string& before : {block, std::string("0.5000000000             0.25")}) {
+        const std::string lineEnd = before.ends_with('\n') ? "" : "\n";
+        for (const std::size_t room : {std::size_t{0}, std::size_t{1}, std::size_t{50}, block.size() - 1}) {
+            SCOPED_TRACE(before.substr(0, 12) + ", room " + std::to_string(room));
+            std::ofstream(dir_.Path() / "result.txt", std::ios::binary | std::ios::trunc) << before;
+            ResultFile file;
+            rlimit limit = previous;
+            limit.rlim_cur = before.size() + room;
+            ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &limit), 0);
+            try {
+                writeBlock(file);
+                ADD_FAILURE() << "a write past the file-size limit reported success";
+            } catch (const Exception& e) {
+                EXPECT_EQ(e.Message, "Cannot write to result.txt: File too large");
+            }
+            setrlimit(RLIMIT_FSIZE, &previous);
+            EXPECT_EQ(Content(), before);
 
-        rlimit limit = previous;
-        limit.rlim_cur = kept.size() + room;
-        ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &limit), 0);
-        try {
-            file.WriteRow(6, 7, 8, 9, 10);
-            ADD_FAILURE() << "a write past the file-size limit reported success";
-        } catch (const Exception& e) {
-            EXPECT_EQ(e.Message, "Cannot write to result.txt: File too large");
+            ResultFile next;
+            writeBlock(next);
+            EXPECT_EQ(Content(), before + lineEnd + block);
         }
-        setrlimit(RLIMIT_FSIZE, &previous);
-        EXPECT_EQ(Content(), kept);
-
-        ResultFile next;
-        next.WriteHeader();
-        EXPECT_EQ(Content(), kept + ResultHeader);
     }
     std::signal(SIGXFSZ, previousHandler);
+}
+
+// The lines of a block reach the file only when the block is ended, and only
+// once; a block that is never ended is never written.
+TEST_F(ResultFileTest, OnlyAnEndedBlockIsWrittenAndOnlyOnce)
+{
+    const std::string block = ResultHeader + "0.5000000000" + Gap + "0.2500000000" + Gap + "1.0000000000" + Gap +
+                              "2.0000000000" + Gap + "3.0000000000\n";
+    {
+        ResultFile file;
+        file.WriteHeader();
+        file.WriteRow(0.5, 0.25, 1, 2, 3);
+        EXPECT_EQ(Content(), "");
+        file.EndBlock();
+        EXPECT_EQ(Content(), block);
+        file.EndBlock();
+        EXPECT_EQ(Content(), block);
+        file.WriteHeader();
+        file.WriteRotation();
+    }
+    EXPECT_EQ(Content(), block);
+}
+
+// Two programs append their blocks to one file at the same moment, each
+// opening the file anew for every block as a click does. Every block must
+// land whole, the blocks of each program in their own order.
+TEST_F(ResultFileTest, BlocksOfTwoProgramsAppendingAtOnceLandWhole)
+{
+    constexpr int Writers = 2, BlocksEach = 500, Rows = 20;
+    // The rows say whose block it is and which.
+    const auto writeBlock = [](ResultFile& file, int writer, int number) {
+        file.WriteHeader();
+        for (int row = 0; row < Rows; ++row) {
+            file.WriteRow(writer, number, row, 0, 0);
+            if (row % 3 == 0)
+                file.WriteRotation();
+        }
+        file.EndBlock();
+    };
+    std::vector<std::string> blocks[Writers];
+    {
+        const TemporaryWorkingDirectory alone("result-file-test-alone");
+        for (int writer = 0; writer < Writers; ++writer)
+            for (int number = 0; number < BlocksEach; ++number) {
+                std::filesystem::remove("result.txt");
+                ResultFile file;
+                writeBlock(file, writer, number);
+                blocks[writer].push_back(alone.Read("result.txt"));
+            }
+    }
+
+    // Both start when the pipe closes, so that their appends overlap.
+    int start[2];
+    ASSERT_EQ(::pipe(start), 0);
+    pid_t children[Writers];
+    for (int writer = 0; writer < Writers; ++writer) {
+        children[writer] = ::fork();
+        ASSERT_GE(children[writer], 0);
+        if (children[writer] == 0) {
+            ::close(start[1]);
+            char go;
+            if (::read(start[0], &go, 1) != 0)
+                ::_exit(2);
+            try {
+                for (int number = 0; number < BlocksEach; ++number) {
+                    ResultFile file;
+                    writeBlock(file, writer, number);
+                }
+            } catch (const Exception&) {
+                ::_exit(1);
+            }
+            ::_exit(0);
+        }
+    }
+    ::close(start[0]);
+    ::close(start[1]);
+    for (const pid_t child : children) {
+        int status = 0;
+        ASSERT_EQ(::waitpid(child, &status, 0), child);
+        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "status " << status;
+    }
+
+    // The file read as the two programs' blocks, whichever comes next.
+    const std::string content = Content();
+    std::size_t next[Writers] = {}, at = 0;
+    int last = -1, turns = 0;
+    while (at < content.size()) {
+        int writer = 0;
+        while (writer < Writers &&
+               !(next[writer] < blocks[writer].size() &&
+                 content.compare(at, blocks[writer][next[writer]].size(), blocks[writer][next[writer]]) == 0))
+            ++writer;
+        if (writer == Writers)
+            break;
+        at += blocks[writer][next[writer]++].size();
+        turns += last >= 0 && writer != last;
+        last = writer;
+    }
+    EXPECT_EQ(at, content.size()) << "no whole block at byte " << at << ":\n" << content.substr(at, 600);
+    for (int writer = 0; writer < Writers; ++writer)
+        EXPECT_EQ(next[writer], blocks[writer].size()) << "writer " << writer;
+    // How much the appends overlapped here; the machine decides, so it is only shown.
+    std::printf("[          ] the writer changed %d times from one block to the next\n", turns);
+}
+
+// A window stopped while it holds the lock (here a lock that is never let
+// go) does not freeze this one: after a bounded wait the block ends in the
+// usual error, nothing of it is written, and once the lock is free the next
+// block lands.
+TEST_F(ResultFileTest, ALockThatIsNeverLetGoEndsTheBlockInAnError)
+{
+    AppendFile other("result.txt");
+    ASSERT_EQ(other.TryLock(), AppendFile::Lock::Taken);
+    ResultFile file;
+    file.WriteHeader();
+    try {
+        file.EndBlock();
+        ADD_FAILURE() << "the block was written under another's lock";
+    } catch (const Exception& e) {
+        EXPECT_EQ(e.Message, "Cannot write to result.txt: another program has kept it locked for 2 s");
+    }
+    EXPECT_EQ(Content(), "");
+
+    other.Unlock();
+    file.WriteHeader();
+    file.EndBlock();
+    EXPECT_EQ(Content(), ResultHeader);
 }
 
 // A file that some other writer left ending inside a line keeps its bytes;
@@ -190,6 +334,7 @@ TEST_F(ResultFileTest, ABlockStartsOnALineOfItsOwn)
         {
             ResultFile file;
             file.WriteHeader();
+            file.EndBlock();
         }
         EXPECT_EQ(Content(), after);
     }

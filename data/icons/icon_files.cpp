@@ -65,12 +65,12 @@ void Append32(std::string& out, std::uint32_t value)
 
 }  // namespace
 
-bool WritePng(const IconPicture& picture, const std::string& path)
+bool WritePng(const IconPicture& picture, const std::filesystem::path& path)
 {
-    return ToImage(picture).save(QString::fromStdString(path), "PNG");
+    return ToImage(picture).save(QString::fromStdU16String(path.u16string()), "PNG");
 }
 
-bool WriteIco(const std::vector<IconPicture>& pictures, const std::string& path)
+bool WriteIco(const std::vector<IconPicture>& pictures, const std::filesystem::path& path)
 {
     std::vector<QByteArray> pngs;
     for (const IconPicture& picture : pictures) {
@@ -108,7 +108,7 @@ bool WriteIco(const std::vector<IconPicture>& pictures, const std::string& path)
     return static_cast<bool>(out.flush());
 }
 
-bool WriteXpm(const IconPicture& picture, const std::string& name, const std::string& path)
+bool WriteXpm(const IconPicture& picture, const std::string& name, const std::filesystem::path& path)
 {
     std::ofstream out(path);
     out << "/* XPM */\n"
@@ -127,7 +127,7 @@ bool WriteXpm(const IconPicture& picture, const std::string& name, const std::st
     return static_cast<bool>(out.flush());
 }
 
-bool WriteSvg(const SizeRules& rules, const std::string& path)
+bool WriteSvg(const SizeRules& rules, const std::filesystem::path& path)
 {
     const std::string frame = Units(DesignFrame);
     const double inset = rules.frame / 2.0;

@@ -30,6 +30,15 @@ missing_packages() {
   done
 }
 
+# The log of this run's installs, made when first needed and shared with the
+# scripts this one starts: one file per run, so that no log grows from run to
+# run. Sets TRISECANT_SETUP_LOG.
+make_setup_log() {
+  [ -n "${TRISECANT_SETUP_LOG:-}" ] && return 0
+  TRISECANT_SETUP_LOG=$(mktemp "${TMPDIR:-/tmp}/trisecant-setup.XXXXXX.log") || return 1
+  export TRISECANT_SETUP_LOG
+}
+
 # Runs a command with its output in the log; shows the log if it fails.
 run_logged() {
   local log=$1
@@ -50,7 +59,8 @@ ensure_packages() {
     echo "trisecant: these packages are missing; run as root: apt-get install ${missing[*]}" >&2
     return 1
   fi
-  local log="${TMPDIR:-/tmp}/trisecant-apt.log"
+  make_setup_log || return 1
+  local log=$TRISECANT_SETUP_LOG
   echo "Installing ${missing[*]} (log: $log)"
   # Several set-ups may run at once: wait for dpkg's lock instead of failing.
   local wait_for_lock=(-o DPkg::Lock::Timeout=600)
@@ -73,6 +83,7 @@ ensure_locale() {
   fi
   compact=$(printf '%s.utf8' "$1" | tr '[:upper:]' '[:lower:]')
   locale -a 2>/dev/null | tr '[:upper:]' '[:lower:]' | grep -qx "$compact" && return 0
+  make_setup_log || return 1
   echo "Generating the $1.UTF-8 locale"
-  run_logged "${TMPDIR:-/tmp}/trisecant-apt.log" as_root localedef -i "$1" -f UTF-8 "$1.UTF-8"
+  run_logged "$TRISECANT_SETUP_LOG" as_root localedef -i "$1" -f UTF-8 "$1.UTF-8"
 }

@@ -14,4 +14,5 @@ void WriteRunBlock(ResultFile& file, Vertex P1, Vertex P2, Vertex P3)
         if (rotation)
             file.WriteRotation();
     });
+    file.EndBlock();
 }

@@ -7,6 +7,7 @@
 #include <limits>
 #include <string>
 
+#include "c_library_locale.h"
 #include "triangle_text.h"
 
 namespace {
@@ -29,7 +30,8 @@ using Limits = std::numeric_limits<double>;
 TEST(TriangleText, KeepsEveryBitUnderACommaLocale)
 {
     const std::string previous = std::setlocale(LC_ALL, nullptr);
-    ASSERT_NE(std::setlocale(LC_ALL, "de_DE.UTF-8"), nullptr) << "the de_DE.UTF-8 locale must be installed";
+    ASSERT_NE(std::setlocale(LC_ALL, CommaLocaleOfTheCLibrary), nullptr)
+        << "the " << CommaLocaleOfTheCLibrary << " locale must be installed";
     const TriangleNumbers cases[] = {
         {0.1, -0.0, Limits::denorm_min(), -Limits::max(), Limits::min(), 1.0 / 3},
         {Limits::infinity(), -Limits::infinity(), -Limits::quiet_NaN(), Limits::quiet_NaN(), 0x1.fffffffffffffp-1023,

@@ -9,7 +9,8 @@ send_wm_delete=$2
 source "$(dirname "$0")/xvfb_session.sh"
 
 work=$(mktemp -d)
-cleanup() { [ -n "${app:-}" ] && kill "$app" 2>/dev/null; stop_xvfb; rm -rf "$work"; }
+# Under set -e a failing kill would end the trap before Xvfb goes.
+cleanup() { if [ -n "${app:-}" ]; then kill "$app" 2>/dev/null || true; fi; stop_xvfb; rm -rf "$work"; }
 trap cleanup EXIT
 fail() { echo "FAIL: $*" >&2; [ -f "$work/result.txt" ] && cat "$work/result.txt" >&2; exit 1; }
 

@@ -16,9 +16,13 @@ start_xvfb() {
   rm -f "$display_file"
 }
 
+# Safe to call again, and under set -e whatever Xvfb's exit code.
 stop_xvfb() {
-  [ -n "${xvfb_pid:-}" ] && kill "$xvfb_pid" 2>/dev/null && wait "$xvfb_pid" 2>/dev/null
-  return 0
+  if [ -n "${xvfb_pid:-}" ]; then
+    kill "$xvfb_pid" 2>/dev/null || true
+    wait "$xvfb_pid" 2>/dev/null || true
+    xvfb_pid=
+  fi
 }
 
 # Prints the id of the visible window with this exact title, waiting up to 10 s.

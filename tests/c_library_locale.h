@@ -1,0 +1,7 @@
+#pragma once
+
+// The name of a locale of the C library with a decimal comma, for the tests
+// that show the C library's own formatting never reaches the program's texts.
+// glibc calls it de_DE.UTF-8, the Windows C library German_Germany.1252.
+// One file per system.
+extern const char* const CommaLocaleOfTheCLibrary;

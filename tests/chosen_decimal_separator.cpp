@@ -1,0 +1,17 @@
+#include "chosen_decimal_separator.h"
+
+#include <utility>
+
+#include "platform/decimal_separator.h"
+
+namespace {
+
+std::string chosen = ".";
+
+}  // namespace
+
+std::string DecimalSeparator() { return chosen; }
+
+ChosenSeparator::ChosenSeparator(std::string separator) : previous_(std::exchange(chosen, std::move(separator))) {}
+
+ChosenSeparator::~ChosenSeparator() { chosen = previous_; }

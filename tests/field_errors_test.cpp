@@ -1,0 +1,104 @@
+#include <QApplication>
+#include <QLineEdit>
+#include <QTest>
+#include <gtest/gtest.h>
+#include <string>
+
+#include "app/unit1.h"
+#include "locale_environment.h"
+#include "message_box_watcher.h"
+#include "platform/application.h"
+#include "platform/number_text.h"
+#include "shown_form.h"
+#include "temporary_directory.h"
+
+namespace {
+
+QLineEdit& LineEdit(TEdit* edit) { return *static_cast<QLineEdit*>(edit->Widget()); }
+
+// The window is active, as when a person clicks in it.
+class FieldErrorsTest : public ShownFormTest {
+protected:
+    void SetUp() override
+    {
+        ShownFormTest::SetUp();
+        QApplication::setActiveWindow(Form1->Window());
+        ASSERT_TRUE(QTest::qWaitForWindowActive(Form1->Window()));
+    }
+
+    QStringList Click()
+    {
+        Form1->Button1->Widget()->setFocus();
+        const QStringList messages =
+            AnswerMessageBoxes([] { QTest::mouseClick(Form1->Button1->Widget(), Qt::LeftButton); });
+        QApplication::processEvents();  // the window's activation after the box
+        return messages;
+    }
+
+    TemporaryWorkingDirectory dir_{"field-errors-test"};
+};
+
+TEST_F(FieldErrorsTest, TheFirstFieldThatIsNoNumberIsNamedAndGetsTheFocusWithItsTextSelected)
+{
+    const LocaleEnvironment german("de_DE.UTF-8");
+    const struct {
+        TEdit* field;
+        const char* text;
+        std::string message;
+    } cases[] = {
+        {Form1->Edit4, "", "The field P2 y (Edit4) is empty: type a number, as in 0,5."},
+        {Form1->Edit1, "  \t", "The field P1 x (Edit1) is empty: type a number, as in 0,5."},
+        {Form1->Edit6, "1.5",
+         "'1.5' in the field P3 y (Edit6) is not a valid floating point value. Numbers are written with a decimal "
+         "comma here, as in 0,5; the language settings decide this."},
+        {Form1->Edit3, "1e400",
+         "'1e400' in the field P2 x (Edit3) is out of the range of a floating point value. Numbers here are 0 or "
+         "range in size from about 4,9E-324 to 1,79E308."},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.field->Name());
+        const std::string kept = c.field->GetText();
+        c.field->SetText(c.text);
+        EXPECT_EQ(Click(), QStringList{QString::fromStdString(c.message)});
+        EXPECT_EQ(QApplication::focusWidget(), c.field->Widget());
+        EXPECT_EQ(LineEdit(c.field).selectedText(), c.text);
+        // Typing replaces the whole text.
+        QTest::keyClicks(&LineEdit(c.field), "7");
+        EXPECT_EQ(c.field->GetText(), "7");
+        c.field->SetText(kept);
+    }
+}
+
+TEST_F(FieldErrorsTest, OnlyTheFirstOfSeveralBadFieldsIsNamed)
+{
+    const LocaleEnvironment english("en_US.UTF-8");
+    // Under a point locale the defaults fail at Edit1, then at Edit2, and so on.
+    EXPECT_EQ(Click(), QStringList{"'0,5' in the field P1 x (Edit1) is not a valid floating point value. Numbers are "
+                                   "written with a decimal point here, as in 0.5; the language settings decide "
+                                   "this."});
+    EXPECT_EQ(QApplication::focusWidget(), Form1->Edit1->Widget());
+    Form1->Edit1->SetText("0.5");
+    EXPECT_EQ(Click().value(0).left(37), "'0,3' in the field P1 y (Edit2) is no");
+    EXPECT_EQ(QApplication::focusWidget(), Form1->Edit2->Widget());
+}
+
+TEST_F(FieldErrorsTest, AConversionOfAnotherTextNamesNoFieldAndLeavesTheFocus)
+{
+    const LocaleEnvironment german("de_DE.UTF-8");
+    Form1->Button1->Widget()->setFocus();
+    // A field was read, but the text that failed is not its text.
+    const QStringList messages = AnswerMessageBoxes([] {
+        Application->DispatchEvent([] {
+            static_cast<void>(Form1->Edit1->GetText());
+            static_cast<void>(StrToFloat("abc"));
+        });
+    });
+    QApplication::processEvents();
+    EXPECT_EQ(messages, QStringList{"'abc' is not a valid floating point value. Numbers are written with a decimal "
+                                    "comma here, as in 0,5; the language settings decide this."});
+    // Where the focus goes back to once the window is active again.
+    EXPECT_EQ(Form1->Window()->focusWidget(), Form1->Button1->Widget());
+    EXPECT_FALSE(LineEdit(Form1->Edit1).hasSelectedText());
+}
+
+}  // namespace

@@ -1,0 +1,3 @@
+#include "system_reasons.h"
+
+const char* const ReasonForADirectory = "Is a directory";

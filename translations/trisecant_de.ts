@@ -1,0 +1,255 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="de_DE" sourcelanguage="en">
+<context>
+    <name>EConvertError</name>
+    <message>
+        <source>The field is empty: type a number, as in %1.</source>
+        <translation>Das Feld ist leer: Geben Sie eine Zahl ein, etwa %1.</translation>
+    </message>
+    <message>
+        <source>The field %1 is empty: type a number, as in %2.</source>
+        <translation>Das Feld %1 ist leer: Geben Sie eine Zahl ein, etwa %2.</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a valid floating point value.</source>
+        <translation>„%1“ ist keine gültige Gleitkommazahl.</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; in the field %2 is not a valid floating point value.</source>
+        <translation>„%1“ im Feld %2 ist keine gültige Gleitkommazahl.</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is out of the range of a floating point value.</source>
+        <translation>„%1“ liegt außerhalb des Bereichs einer Gleitkommazahl.</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; in the field %2 is out of the range of a floating point value.</source>
+        <translation>„%1“ im Feld %2 liegt außerhalb des Bereichs einer Gleitkommazahl.</translation>
+    </message>
+    <message>
+        <source>Numbers here are 0 or range in size from about %1 to %2.</source>
+        <translation>Zahlen sind hier 0 oder haben einen Betrag von etwa %1 bis %2.</translation>
+    </message>
+    <message>
+        <source>Numbers are written with a decimal point here, as in %1; the language settings decide this.</source>
+        <translation>Zahlen werden hier mit einem Dezimalpunkt geschrieben, etwa %1; das legen die Spracheinstellungen fest.</translation>
+    </message>
+    <message>
+        <source>Numbers are written with a decimal comma here, as in %1; the language settings decide this.</source>
+        <translation>Zahlen werden hier mit einem Dezimalkomma geschrieben, etwa %1; das legen die Spracheinstellungen fest.</translation>
+    </message>
+    <message>
+        <source>Numbers are written with the decimal separator &apos;%1&apos; here, as in %2; the language settings decide this.</source>
+        <translation>Zahlen werden hier mit dem Dezimaltrennzeichen „%1“ geschrieben, etwa %2; das legen die Spracheinstellungen fest.</translation>
+    </message>
+</context>
+<context>
+    <name>ResultFile</name>
+    <message>
+        <source>Cannot append to %1</source>
+        <translation>An %1 kann nicht angefügt werden</translation>
+    </message>
+    <message>
+        <source>Cannot write to %1</source>
+        <translation>In %1 kann nicht geschrieben werden</translation>
+    </message>
+    <message>
+        <source>another program has kept it locked for %1 s</source>
+        <translation>ein anderes Programm hält sie seit %1 s gesperrt</translation>
+    </message>
+    <message>
+        <source>Permission denied</source>
+        <translation>Keine Berechtigung</translation>
+    </message>
+    <message>
+        <source>Is a directory</source>
+        <translation>Ist ein Verzeichnis</translation>
+    </message>
+    <message>
+        <source>No such file or directory</source>
+        <translation>Datei oder Verzeichnis nicht gefunden</translation>
+    </message>
+    <message>
+        <source>Not a directory</source>
+        <translation>Ist kein Verzeichnis</translation>
+    </message>
+    <message>
+        <source>Read-only file system</source>
+        <translation>Das Dateisystem ist nur lesbar</translation>
+    </message>
+    <message>
+        <source>No space left on device</source>
+        <translation>Auf dem Gerät ist kein Platz mehr frei</translation>
+    </message>
+    <message>
+        <source>Disk quota exceeded</source>
+        <translation>Das Speicherkontingent ist überschritten</translation>
+    </message>
+    <message>
+        <source>File too large</source>
+        <translation>Die Datei ist zu groß</translation>
+    </message>
+    <message>
+        <source>Input/output error</source>
+        <translation>Ein-/Ausgabefehler</translation>
+    </message>
+    <message>
+        <source>No such device or address</source>
+        <translation>Kein solches Gerät und keine solche Adresse</translation>
+    </message>
+    <message>
+        <source>Broken pipe</source>
+        <translation>Die Gegenseite der Pipe ist geschlossen</translation>
+    </message>
+</context>
+<context>
+    <name>TForm</name>
+    <message>
+        <source>Field %1 does not have a corresponding component</source>
+        <translation>Zum Feld %1 gibt es keine passende Komponente</translation>
+    </message>
+    <message>
+        <source>Invalid OnClick handler %1 for %2</source>
+        <translation>Ungültiger OnClick-Handler %1 für %2</translation>
+    </message>
+</context>
+<context>
+    <name>TForm1</name>
+    <message>
+        <source>Plot</source>
+        <translation>Diagramm</translation>
+    </message>
+    <message>
+        <source>The plot: the root (0, 0) as a red pixel in the middle and each new point as a black pixel; it shows x and y from -0.2 to 0.2.</source>
+        <translation>Das Diagramm: die Nullstelle (0, 0) als roter Pixel in der Mitte und jeder neue Punkt als schwarzer Pixel; es zeigt x und y von -0,2 bis 0,2.</translation>
+    </message>
+    <message>
+        <source>P1 x</source>
+        <translation>P1 x</translation>
+    </message>
+    <message>
+        <source>x of P1, the first (oldest) vertex of the starting triangle</source>
+        <translation>x von P1, der ersten (ältesten) Ecke des Startdreiecks</translation>
+    </message>
+    <message>
+        <source>P1 y</source>
+        <translation>P1 y</translation>
+    </message>
+    <message>
+        <source>y of P1, the first (oldest) vertex of the starting triangle</source>
+        <translation>y von P1, der ersten (ältesten) Ecke des Startdreiecks</translation>
+    </message>
+    <message>
+        <source>P2 x</source>
+        <translation>P2 x</translation>
+    </message>
+    <message>
+        <source>x of P2, the second vertex of the starting triangle</source>
+        <translation>x von P2, der zweiten Ecke des Startdreiecks</translation>
+    </message>
+    <message>
+        <source>P2 y</source>
+        <translation>P2 y</translation>
+    </message>
+    <message>
+        <source>y of P2, the second vertex of the starting triangle</source>
+        <translation>y von P2, der zweiten Ecke des Startdreiecks</translation>
+    </message>
+    <message>
+        <source>P3 x</source>
+        <translation>P3 x</translation>
+    </message>
+    <message>
+        <source>x of P3, the third (newest) vertex of the starting triangle</source>
+        <translation>x von P3, der dritten (neuesten) Ecke des Startdreiecks</translation>
+    </message>
+    <message>
+        <source>P3 y</source>
+        <translation>P3 y</translation>
+    </message>
+    <message>
+        <source>y of P3, the third (newest) vertex of the starting triangle</source>
+        <translation>y von P3, der dritten (neuesten) Ecke des Startdreiecks</translation>
+    </message>
+    <message>
+        <source>Button1: run</source>
+        <translation>Button1: ausführen</translation>
+    </message>
+    <message>
+        <source>Runs 20 iterations from the triangle in the six fields above, appends them to result.txt and plots each new point</source>
+        <translation>Führt 20 Iterationen vom Dreieck in den sechs Feldern darüber aus, hängt sie an result.txt an und zeichnet jeden neuen Punkt ein</translation>
+    </message>
+    <message>
+        <source>New point x</source>
+        <translation>Neuer Punkt x</translation>
+    </message>
+    <message>
+        <source>x of the newest point, the common zero of the two planes of the last iteration</source>
+        <translation>x des neuesten Punkts, der gemeinsamen Nullstelle der beiden Ebenen der letzten Iteration</translation>
+    </message>
+    <message>
+        <source>New point y</source>
+        <translation>Neuer Punkt y</translation>
+    </message>
+    <message>
+        <source>y of the newest point, the common zero of the two planes of the last iteration</source>
+        <translation>y des neuesten Punkts, der gemeinsamen Nullstelle der beiden Ebenen der letzten Iteration</translation>
+    </message>
+    <message>
+        <source>Triangle area (SqT)</source>
+        <translation>Dreiecksfläche (SqT)</translation>
+    </message>
+    <message>
+        <source>SqT: the area of the last iteration&apos;s triangle</source>
+        <translation>SqT: die Fläche des Dreiecks der letzten Iteration</translation>
+    </message>
+    <message>
+        <source>Longest side squared (Sq)</source>
+        <translation>Längste Seite zum Quadrat (Sq)</translation>
+    </message>
+    <message>
+        <source>Sq: the square of the longest side of the last iteration&apos;s triangle</source>
+        <translation>Sq: das Quadrat der längsten Seite des Dreiecks der letzten Iteration</translation>
+    </message>
+    <message>
+        <source>Save plot as</source>
+        <translation>Diagramm speichern unter</translation>
+    </message>
+    <message>
+        <source>PNG images (*.png)</source>
+        <translation>PNG-Bilder (*.png)</translation>
+    </message>
+    <message>
+        <source>plot.png</source>
+        <translation>diagramm.png</translation>
+    </message>
+    <message>
+        <source>No point has been drawn yet.</source>
+        <translation>Es ist noch kein Punkt gezeichnet.</translation>
+    </message>
+    <message>
+        <source>Newest point: x = %1; y = %2; at pixel column %3, row %4.</source>
+        <translation>Neuester Punkt: x = %1; y = %2; in Pixelspalte %3, Zeile %4.</translation>
+    </message>
+    <message>
+        <source>Newest point: x = %1; y = %2; outside the plot.</source>
+        <translation>Neuester Punkt: x = %1; y = %2; außerhalb des Diagramms.</translation>
+    </message>
+    <message>
+        <source>Copy plot</source>
+        <translation>Diagramm kopieren</translation>
+    </message>
+    <message>
+        <source>Save plot as…</source>
+        <translation>Diagramm speichern unter…</translation>
+    </message>
+</context>
+<context>
+    <name>TImage</name>
+    <message>
+        <source>The picture cannot be saved as %1: %2</source>
+        <translation>Das Bild kann nicht als %1 gespeichert werden: %2</translation>
+    </message>
+</context>
+</TS>

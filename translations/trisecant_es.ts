@@ -1,0 +1,255 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="es_ES" sourcelanguage="en">
+<context>
+    <name>EConvertError</name>
+    <message>
+        <source>The field is empty: type a number, as in %1.</source>
+        <translation>El campo está vacío: escriba un número, como %1.</translation>
+    </message>
+    <message>
+        <source>The field %1 is empty: type a number, as in %2.</source>
+        <translation>El campo %1 está vacío: escriba un número, como %2.</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a valid floating point value.</source>
+        <translation>«%1» no es un valor de coma flotante válido.</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; in the field %2 is not a valid floating point value.</source>
+        <translation>«%1» en el campo %2 no es un valor de coma flotante válido.</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is out of the range of a floating point value.</source>
+        <translation>«%1» está fuera del rango de un valor de coma flotante.</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; in the field %2 is out of the range of a floating point value.</source>
+        <translation>«%1» en el campo %2 está fuera del rango de un valor de coma flotante.</translation>
+    </message>
+    <message>
+        <source>Numbers here are 0 or range in size from about %1 to %2.</source>
+        <translation>Aquí los números son 0 o tienen un valor absoluto de entre aproximadamente %1 y %2.</translation>
+    </message>
+    <message>
+        <source>Numbers are written with a decimal point here, as in %1; the language settings decide this.</source>
+        <translation>Aquí los números se escriben con punto decimal, como %1; lo determina la configuración de idioma.</translation>
+    </message>
+    <message>
+        <source>Numbers are written with a decimal comma here, as in %1; the language settings decide this.</source>
+        <translation>Aquí los números se escriben con coma decimal, como %1; lo determina la configuración de idioma.</translation>
+    </message>
+    <message>
+        <source>Numbers are written with the decimal separator &apos;%1&apos; here, as in %2; the language settings decide this.</source>
+        <translation>Aquí los números se escriben con el separador decimal «%1», como %2; lo determina la configuración de idioma.</translation>
+    </message>
+</context>
+<context>
+    <name>ResultFile</name>
+    <message>
+        <source>Cannot append to %1</source>
+        <translation>No se puede añadir a %1</translation>
+    </message>
+    <message>
+        <source>Cannot write to %1</source>
+        <translation>No se puede escribir en %1</translation>
+    </message>
+    <message>
+        <source>another program has kept it locked for %1 s</source>
+        <translation>otro programa lo mantiene bloqueado desde hace %1 s</translation>
+    </message>
+    <message>
+        <source>Permission denied</source>
+        <translation>Permiso denegado</translation>
+    </message>
+    <message>
+        <source>Is a directory</source>
+        <translation>Es un directorio</translation>
+    </message>
+    <message>
+        <source>No such file or directory</source>
+        <translation>No existe el archivo o el directorio</translation>
+    </message>
+    <message>
+        <source>Not a directory</source>
+        <translation>No es un directorio</translation>
+    </message>
+    <message>
+        <source>Read-only file system</source>
+        <translation>Sistema de archivos de solo lectura</translation>
+    </message>
+    <message>
+        <source>No space left on device</source>
+        <translation>No queda espacio en el dispositivo</translation>
+    </message>
+    <message>
+        <source>Disk quota exceeded</source>
+        <translation>Se ha superado la cuota de disco</translation>
+    </message>
+    <message>
+        <source>File too large</source>
+        <translation>El archivo es demasiado grande</translation>
+    </message>
+    <message>
+        <source>Input/output error</source>
+        <translation>Error de entrada/salida</translation>
+    </message>
+    <message>
+        <source>No such device or address</source>
+        <translation>No existe el dispositivo o la dirección</translation>
+    </message>
+    <message>
+        <source>Broken pipe</source>
+        <translation>Tubería rota</translation>
+    </message>
+</context>
+<context>
+    <name>TForm</name>
+    <message>
+        <source>Field %1 does not have a corresponding component</source>
+        <translation>El campo %1 no tiene un componente correspondiente</translation>
+    </message>
+    <message>
+        <source>Invalid OnClick handler %1 for %2</source>
+        <translation>Manejador OnClick %1 no válido para %2</translation>
+    </message>
+</context>
+<context>
+    <name>TForm1</name>
+    <message>
+        <source>Plot</source>
+        <translation>Gráfica</translation>
+    </message>
+    <message>
+        <source>The plot: the root (0, 0) as a red pixel in the middle and each new point as a black pixel; it shows x and y from -0.2 to 0.2.</source>
+        <translation>La gráfica: la raíz (0, 0) como un píxel rojo en el centro y cada punto nuevo como un píxel negro; muestra x e y de -0,2 a 0,2.</translation>
+    </message>
+    <message>
+        <source>P1 x</source>
+        <translation>P1 x</translation>
+    </message>
+    <message>
+        <source>x of P1, the first (oldest) vertex of the starting triangle</source>
+        <translation>x de P1, el primer vértice (el más antiguo) del triángulo inicial</translation>
+    </message>
+    <message>
+        <source>P1 y</source>
+        <translation>P1 y</translation>
+    </message>
+    <message>
+        <source>y of P1, the first (oldest) vertex of the starting triangle</source>
+        <translation>y de P1, el primer vértice (el más antiguo) del triángulo inicial</translation>
+    </message>
+    <message>
+        <source>P2 x</source>
+        <translation>P2 x</translation>
+    </message>
+    <message>
+        <source>x of P2, the second vertex of the starting triangle</source>
+        <translation>x de P2, el segundo vértice del triángulo inicial</translation>
+    </message>
+    <message>
+        <source>P2 y</source>
+        <translation>P2 y</translation>
+    </message>
+    <message>
+        <source>y of P2, the second vertex of the starting triangle</source>
+        <translation>y de P2, el segundo vértice del triángulo inicial</translation>
+    </message>
+    <message>
+        <source>P3 x</source>
+        <translation>P3 x</translation>
+    </message>
+    <message>
+        <source>x of P3, the third (newest) vertex of the starting triangle</source>
+        <translation>x de P3, el tercer vértice (el más reciente) del triángulo inicial</translation>
+    </message>
+    <message>
+        <source>P3 y</source>
+        <translation>P3 y</translation>
+    </message>
+    <message>
+        <source>y of P3, the third (newest) vertex of the starting triangle</source>
+        <translation>y de P3, el tercer vértice (el más reciente) del triángulo inicial</translation>
+    </message>
+    <message>
+        <source>Button1: run</source>
+        <translation>Button1: ejecutar</translation>
+    </message>
+    <message>
+        <source>Runs 20 iterations from the triangle in the six fields above, appends them to result.txt and plots each new point</source>
+        <translation>Ejecuta 20 iteraciones a partir del triángulo de los seis campos de arriba, las añade a result.txt y dibuja cada punto nuevo</translation>
+    </message>
+    <message>
+        <source>New point x</source>
+        <translation>Punto nuevo x</translation>
+    </message>
+    <message>
+        <source>x of the newest point, the common zero of the two planes of the last iteration</source>
+        <translation>x del punto más reciente, el cero común de los dos planos de la última iteración</translation>
+    </message>
+    <message>
+        <source>New point y</source>
+        <translation>Punto nuevo y</translation>
+    </message>
+    <message>
+        <source>y of the newest point, the common zero of the two planes of the last iteration</source>
+        <translation>y del punto más reciente, el cero común de los dos planos de la última iteración</translation>
+    </message>
+    <message>
+        <source>Triangle area (SqT)</source>
+        <translation>Área del triángulo (SqT)</translation>
+    </message>
+    <message>
+        <source>SqT: the area of the last iteration&apos;s triangle</source>
+        <translation>SqT: el área del triángulo de la última iteración</translation>
+    </message>
+    <message>
+        <source>Longest side squared (Sq)</source>
+        <translation>Lado más largo al cuadrado (Sq)</translation>
+    </message>
+    <message>
+        <source>Sq: the square of the longest side of the last iteration&apos;s triangle</source>
+        <translation>Sq: el cuadrado del lado más largo del triángulo de la última iteración</translation>
+    </message>
+    <message>
+        <source>Save plot as</source>
+        <translation>Guardar gráfica como</translation>
+    </message>
+    <message>
+        <source>PNG images (*.png)</source>
+        <translation>Imágenes PNG (*.png)</translation>
+    </message>
+    <message>
+        <source>plot.png</source>
+        <translation>grafica.png</translation>
+    </message>
+    <message>
+        <source>No point has been drawn yet.</source>
+        <translation>Aún no se ha dibujado ningún punto.</translation>
+    </message>
+    <message>
+        <source>Newest point: x = %1; y = %2; at pixel column %3, row %4.</source>
+        <translation>Punto más reciente: x = %1; y = %2; en la columna de píxeles %3, fila %4.</translation>
+    </message>
+    <message>
+        <source>Newest point: x = %1; y = %2; outside the plot.</source>
+        <translation>Punto más reciente: x = %1; y = %2; fuera de la gráfica.</translation>
+    </message>
+    <message>
+        <source>Copy plot</source>
+        <translation>Copiar gráfica</translation>
+    </message>
+    <message>
+        <source>Save plot as…</source>
+        <translation>Guardar gráfica como…</translation>
+    </message>
+</context>
+<context>
+    <name>TImage</name>
+    <message>
+        <source>The picture cannot be saved as %1: %2</source>
+        <translation>No se puede guardar la imagen como %1: %2</translation>
+    </message>
+</context>
+</TS>

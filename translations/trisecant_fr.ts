@@ -1,0 +1,255 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="fr_FR" sourcelanguage="en">
+<context>
+    <name>EConvertError</name>
+    <message>
+        <source>The field is empty: type a number, as in %1.</source>
+        <translation>Le champ est vide : saisissez un nombre, par exemple %1.</translation>
+    </message>
+    <message>
+        <source>The field %1 is empty: type a number, as in %2.</source>
+        <translation>Le champ %1 est vide : saisissez un nombre, par exemple %2.</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a valid floating point value.</source>
+        <translation>« %1 » n’est pas un nombre à virgule flottante valide.</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; in the field %2 is not a valid floating point value.</source>
+        <translation>« %1 » dans le champ %2 n’est pas un nombre à virgule flottante valide.</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is out of the range of a floating point value.</source>
+        <translation>« %1 » est hors de la plage des nombres à virgule flottante.</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; in the field %2 is out of the range of a floating point value.</source>
+        <translation>« %1 » dans le champ %2 est hors de la plage des nombres à virgule flottante.</translation>
+    </message>
+    <message>
+        <source>Numbers here are 0 or range in size from about %1 to %2.</source>
+        <translation>Ici, les nombres valent 0 ou ont une valeur absolue comprise entre environ %1 et %2.</translation>
+    </message>
+    <message>
+        <source>Numbers are written with a decimal point here, as in %1; the language settings decide this.</source>
+        <translation>Ici, les nombres s’écrivent avec un point décimal, par exemple %1 ; les paramètres de langue en décident.</translation>
+    </message>
+    <message>
+        <source>Numbers are written with a decimal comma here, as in %1; the language settings decide this.</source>
+        <translation>Ici, les nombres s’écrivent avec une virgule décimale, par exemple %1 ; les paramètres de langue en décident.</translation>
+    </message>
+    <message>
+        <source>Numbers are written with the decimal separator &apos;%1&apos; here, as in %2; the language settings decide this.</source>
+        <translation>Ici, les nombres s’écrivent avec le séparateur décimal « %1 », par exemple %2 ; les paramètres de langue en décident.</translation>
+    </message>
+</context>
+<context>
+    <name>ResultFile</name>
+    <message>
+        <source>Cannot append to %1</source>
+        <translation>Impossible d’ajouter à la fin de %1</translation>
+    </message>
+    <message>
+        <source>Cannot write to %1</source>
+        <translation>Impossible d’écrire dans %1</translation>
+    </message>
+    <message>
+        <source>another program has kept it locked for %1 s</source>
+        <translation>un autre programme le garde verrouillé depuis %1 s</translation>
+    </message>
+    <message>
+        <source>Permission denied</source>
+        <translation>Permission refusée</translation>
+    </message>
+    <message>
+        <source>Is a directory</source>
+        <translation>Est un dossier</translation>
+    </message>
+    <message>
+        <source>No such file or directory</source>
+        <translation>Aucun fichier ou dossier de ce nom</translation>
+    </message>
+    <message>
+        <source>Not a directory</source>
+        <translation>N’est pas un dossier</translation>
+    </message>
+    <message>
+        <source>Read-only file system</source>
+        <translation>Système de fichiers en lecture seule</translation>
+    </message>
+    <message>
+        <source>No space left on device</source>
+        <translation>Plus de place sur le périphérique</translation>
+    </message>
+    <message>
+        <source>Disk quota exceeded</source>
+        <translation>Quota de disque dépassé</translation>
+    </message>
+    <message>
+        <source>File too large</source>
+        <translation>Fichier trop volumineux</translation>
+    </message>
+    <message>
+        <source>Input/output error</source>
+        <translation>Erreur d’entrée/sortie</translation>
+    </message>
+    <message>
+        <source>No such device or address</source>
+        <translation>Aucun périphérique ni adresse de ce nom</translation>
+    </message>
+    <message>
+        <source>Broken pipe</source>
+        <translation>Tube rompu</translation>
+    </message>
+</context>
+<context>
+    <name>TForm</name>
+    <message>
+        <source>Field %1 does not have a corresponding component</source>
+        <translation>Le champ %1 n’a pas de composant correspondant</translation>
+    </message>
+    <message>
+        <source>Invalid OnClick handler %1 for %2</source>
+        <translation>Gestionnaire OnClick %1 non valide pour %2</translation>
+    </message>
+</context>
+<context>
+    <name>TForm1</name>
+    <message>
+        <source>Plot</source>
+        <translation>Graphique</translation>
+    </message>
+    <message>
+        <source>The plot: the root (0, 0) as a red pixel in the middle and each new point as a black pixel; it shows x and y from -0.2 to 0.2.</source>
+        <translation>Le graphique : la racine (0, 0) en pixel rouge au milieu et chaque nouveau point en pixel noir ; il montre x et y de -0,2 à 0,2.</translation>
+    </message>
+    <message>
+        <source>P1 x</source>
+        <translation>P1 x</translation>
+    </message>
+    <message>
+        <source>x of P1, the first (oldest) vertex of the starting triangle</source>
+        <translation>x de P1, le premier sommet (le plus ancien) du triangle de départ</translation>
+    </message>
+    <message>
+        <source>P1 y</source>
+        <translation>P1 y</translation>
+    </message>
+    <message>
+        <source>y of P1, the first (oldest) vertex of the starting triangle</source>
+        <translation>y de P1, le premier sommet (le plus ancien) du triangle de départ</translation>
+    </message>
+    <message>
+        <source>P2 x</source>
+        <translation>P2 x</translation>
+    </message>
+    <message>
+        <source>x of P2, the second vertex of the starting triangle</source>
+        <translation>x de P2, le deuxième sommet du triangle de départ</translation>
+    </message>
+    <message>
+        <source>P2 y</source>
+        <translation>P2 y</translation>
+    </message>
+    <message>
+        <source>y of P2, the second vertex of the starting triangle</source>
+        <translation>y de P2, le deuxième sommet du triangle de départ</translation>
+    </message>
+    <message>
+        <source>P3 x</source>
+        <translation>P3 x</translation>
+    </message>
+    <message>
+        <source>x of P3, the third (newest) vertex of the starting triangle</source>
+        <translation>x de P3, le troisième sommet (le plus récent) du triangle de départ</translation>
+    </message>
+    <message>
+        <source>P3 y</source>
+        <translation>P3 y</translation>
+    </message>
+    <message>
+        <source>y of P3, the third (newest) vertex of the starting triangle</source>
+        <translation>y de P3, le troisième sommet (le plus récent) du triangle de départ</translation>
+    </message>
+    <message>
+        <source>Button1: run</source>
+        <translation>Button1 : exécuter</translation>
+    </message>
+    <message>
+        <source>Runs 20 iterations from the triangle in the six fields above, appends them to result.txt and plots each new point</source>
+        <translation>Effectue 20 itérations à partir du triangle des six champs ci-dessus, les ajoute à result.txt et trace chaque nouveau point</translation>
+    </message>
+    <message>
+        <source>New point x</source>
+        <translation>Nouveau point x</translation>
+    </message>
+    <message>
+        <source>x of the newest point, the common zero of the two planes of the last iteration</source>
+        <translation>x du point le plus récent, le zéro commun des deux plans de la dernière itération</translation>
+    </message>
+    <message>
+        <source>New point y</source>
+        <translation>Nouveau point y</translation>
+    </message>
+    <message>
+        <source>y of the newest point, the common zero of the two planes of the last iteration</source>
+        <translation>y du point le plus récent, le zéro commun des deux plans de la dernière itération</translation>
+    </message>
+    <message>
+        <source>Triangle area (SqT)</source>
+        <translation>Aire du triangle (SqT)</translation>
+    </message>
+    <message>
+        <source>SqT: the area of the last iteration&apos;s triangle</source>
+        <translation>SqT : l’aire du triangle de la dernière itération</translation>
+    </message>
+    <message>
+        <source>Longest side squared (Sq)</source>
+        <translation>Plus long côté au carré (Sq)</translation>
+    </message>
+    <message>
+        <source>Sq: the square of the longest side of the last iteration&apos;s triangle</source>
+        <translation>Sq : le carré du plus long côté du triangle de la dernière itération</translation>
+    </message>
+    <message>
+        <source>Save plot as</source>
+        <translation>Enregistrer le graphique sous</translation>
+    </message>
+    <message>
+        <source>PNG images (*.png)</source>
+        <translation>Images PNG (*.png)</translation>
+    </message>
+    <message>
+        <source>plot.png</source>
+        <translation>graphique.png</translation>
+    </message>
+    <message>
+        <source>No point has been drawn yet.</source>
+        <translation>Aucun point n’a encore été tracé.</translation>
+    </message>
+    <message>
+        <source>Newest point: x = %1; y = %2; at pixel column %3, row %4.</source>
+        <translation>Point le plus récent : x = %1 ; y = %2 ; pixel en colonne %3, ligne %4.</translation>
+    </message>
+    <message>
+        <source>Newest point: x = %1; y = %2; outside the plot.</source>
+        <translation>Point le plus récent : x = %1 ; y = %2 ; hors du graphique.</translation>
+    </message>
+    <message>
+        <source>Copy plot</source>
+        <translation>Copier le graphique</translation>
+    </message>
+    <message>
+        <source>Save plot as…</source>
+        <translation>Enregistrer le graphique sous…</translation>
+    </message>
+</context>
+<context>
+    <name>TImage</name>
+    <message>
+        <source>The picture cannot be saved as %1: %2</source>
+        <translation>Impossible d’enregistrer l’image sous %1 : %2</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,255 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="ru_RU" sourcelanguage="en">
+<context>
+    <name>EConvertError</name>
+    <message>
+        <source>The field is empty: type a number, as in %1.</source>
+        <translation>Поле пустое: введите число, например %1.</translation>
+    </message>
+    <message>
+        <source>The field %1 is empty: type a number, as in %2.</source>
+        <translation>Поле %1 пустое: введите число, например %2.</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a valid floating point value.</source>
+        <translation>«%1» не является допустимым числом с плавающей запятой.</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; in the field %2 is not a valid floating point value.</source>
+        <translation>«%1» в поле %2 не является допустимым числом с плавающей запятой.</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is out of the range of a floating point value.</source>
+        <translation>«%1» выходит за пределы диапазона чисел с плавающей запятой.</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; in the field %2 is out of the range of a floating point value.</source>
+        <translation>«%1» в поле %2 выходит за пределы диапазона чисел с плавающей запятой.</translation>
+    </message>
+    <message>
+        <source>Numbers here are 0 or range in size from about %1 to %2.</source>
+        <translation>Числа здесь равны 0 или по модулю лежат примерно в пределах от %1 до %2.</translation>
+    </message>
+    <message>
+        <source>Numbers are written with a decimal point here, as in %1; the language settings decide this.</source>
+        <translation>Числа здесь пишутся с десятичной точкой, например %1; так задано в языковых настройках.</translation>
+    </message>
+    <message>
+        <source>Numbers are written with a decimal comma here, as in %1; the language settings decide this.</source>
+        <translation>Числа здесь пишутся с десятичной запятой, например %1; так задано в языковых настройках.</translation>
+    </message>
+    <message>
+        <source>Numbers are written with the decimal separator &apos;%1&apos; here, as in %2; the language settings decide this.</source>
+        <translation>Числа здесь пишутся с десятичным разделителем «%1», например %2; так задано в языковых настройках.</translation>
+    </message>
+</context>
+<context>
+    <name>ResultFile</name>
+    <message>
+        <source>Cannot append to %1</source>
+        <translation>Не удаётся дописать в %1</translation>
+    </message>
+    <message>
+        <source>Cannot write to %1</source>
+        <translation>Не удаётся записать в %1</translation>
+    </message>
+    <message>
+        <source>another program has kept it locked for %1 s</source>
+        <translation>другая программа держит его заблокированным уже %1 с</translation>
+    </message>
+    <message>
+        <source>Permission denied</source>
+        <translation>Отказано в доступе</translation>
+    </message>
+    <message>
+        <source>Is a directory</source>
+        <translation>Это каталог</translation>
+    </message>
+    <message>
+        <source>No such file or directory</source>
+        <translation>Нет такого файла или каталога</translation>
+    </message>
+    <message>
+        <source>Not a directory</source>
+        <translation>Это не каталог</translation>
+    </message>
+    <message>
+        <source>Read-only file system</source>
+        <translation>Файловая система доступна только для чтения</translation>
+    </message>
+    <message>
+        <source>No space left on device</source>
+        <translation>На устройстве не осталось свободного места</translation>
+    </message>
+    <message>
+        <source>Disk quota exceeded</source>
+        <translation>Превышена дисковая квота</translation>
+    </message>
+    <message>
+        <source>File too large</source>
+        <translation>Файл слишком велик</translation>
+    </message>
+    <message>
+        <source>Input/output error</source>
+        <translation>Ошибка ввода-вывода</translation>
+    </message>
+    <message>
+        <source>No such device or address</source>
+        <translation>Нет такого устройства или адреса</translation>
+    </message>
+    <message>
+        <source>Broken pipe</source>
+        <translation>Канал разорван</translation>
+    </message>
+</context>
+<context>
+    <name>TForm</name>
+    <message>
+        <source>Field %1 does not have a corresponding component</source>
+        <translation>Для поля %1 нет соответствующего компонента</translation>
+    </message>
+    <message>
+        <source>Invalid OnClick handler %1 for %2</source>
+        <translation>Недопустимый обработчик OnClick %1 для %2</translation>
+    </message>
+</context>
+<context>
+    <name>TForm1</name>
+    <message>
+        <source>Plot</source>
+        <translation>График</translation>
+    </message>
+    <message>
+        <source>The plot: the root (0, 0) as a red pixel in the middle and each new point as a black pixel; it shows x and y from -0.2 to 0.2.</source>
+        <translation>График: корень (0, 0) — красный пиксель в центре, каждая новая точка — чёрный пиксель; показаны x и y от -0,2 до 0,2.</translation>
+    </message>
+    <message>
+        <source>P1 x</source>
+        <translation>P1 x</translation>
+    </message>
+    <message>
+        <source>x of P1, the first (oldest) vertex of the starting triangle</source>
+        <translation>x точки P1, первой (самой старой) вершины начального треугольника</translation>
+    </message>
+    <message>
+        <source>P1 y</source>
+        <translation>P1 y</translation>
+    </message>
+    <message>
+        <source>y of P1, the first (oldest) vertex of the starting triangle</source>
+        <translation>y точки P1, первой (самой старой) вершины начального треугольника</translation>
+    </message>
+    <message>
+        <source>P2 x</source>
+        <translation>P2 x</translation>
+    </message>
+    <message>
+        <source>x of P2, the second vertex of the starting triangle</source>
+        <translation>x точки P2, второй вершины начального треугольника</translation>
+    </message>
+    <message>
+        <source>P2 y</source>
+        <translation>P2 y</translation>
+    </message>
+    <message>
+        <source>y of P2, the second vertex of the starting triangle</source>
+        <translation>y точки P2, второй вершины начального треугольника</translation>
+    </message>
+    <message>
+        <source>P3 x</source>
+        <translation>P3 x</translation>
+    </message>
+    <message>
+        <source>x of P3, the third (newest) vertex of the starting triangle</source>
+        <translation>x точки P3, третьей (самой новой) вершины начального треугольника</translation>
+    </message>
+    <message>
+        <source>P3 y</source>
+        <translation>P3 y</translation>
+    </message>
+    <message>
+        <source>y of P3, the third (newest) vertex of the starting triangle</source>
+        <translation>y точки P3, третьей (самой новой) вершины начального треугольника</translation>
+    </message>
+    <message>
+        <source>Button1: run</source>
+        <translation>Button1: запуск</translation>
+    </message>
+    <message>
+        <source>Runs 20 iterations from the triangle in the six fields above, appends them to result.txt and plots each new point</source>
+        <translation>Выполняет 20 итераций от треугольника из шести полей выше, дописывает их в result.txt и отмечает каждую новую точку на графике</translation>
+    </message>
+    <message>
+        <source>New point x</source>
+        <translation>Новая точка x</translation>
+    </message>
+    <message>
+        <source>x of the newest point, the common zero of the two planes of the last iteration</source>
+        <translation>x самой новой точки, общего нуля двух плоскостей последней итерации</translation>
+    </message>
+    <message>
+        <source>New point y</source>
+        <translation>Новая точка y</translation>
+    </message>
+    <message>
+        <source>y of the newest point, the common zero of the two planes of the last iteration</source>
+        <translation>y самой новой точки, общего нуля двух плоскостей последней итерации</translation>
+    </message>
+    <message>
+        <source>Triangle area (SqT)</source>
+        <translation>Площадь треугольника (SqT)</translation>
+    </message>
+    <message>
+        <source>SqT: the area of the last iteration&apos;s triangle</source>
+        <translation>SqT: площадь треугольника последней итерации</translation>
+    </message>
+    <message>
+        <source>Longest side squared (Sq)</source>
+        <translation>Квадрат самой длинной стороны (Sq)</translation>
+    </message>
+    <message>
+        <source>Sq: the square of the longest side of the last iteration&apos;s triangle</source>
+        <translation>Sq: квадрат самой длинной стороны треугольника последней итерации</translation>
+    </message>
+    <message>
+        <source>Save plot as</source>
+        <translation>Сохранить график как</translation>
+    </message>
+    <message>
+        <source>PNG images (*.png)</source>
+        <translation>Изображения PNG (*.png)</translation>
+    </message>
+    <message>
+        <source>plot.png</source>
+        <translation>график.png</translation>
+    </message>
+    <message>
+        <source>No point has been drawn yet.</source>
+        <translation>Пока не нарисовано ни одной точки.</translation>
+    </message>
+    <message>
+        <source>Newest point: x = %1; y = %2; at pixel column %3, row %4.</source>
+        <translation>Последняя точка: x = %1; y = %2; пиксель в столбце %3, строке %4.</translation>
+    </message>
+    <message>
+        <source>Newest point: x = %1; y = %2; outside the plot.</source>
+        <translation>Последняя точка: x = %1; y = %2; вне графика.</translation>
+    </message>
+    <message>
+        <source>Copy plot</source>
+        <translation>Копировать график</translation>
+    </message>
+    <message>
+        <source>Save plot as…</source>
+        <translation>Сохранить график как…</translation>
+    </message>
+</context>
+<context>
+    <name>TImage</name>
+    <message>
+        <source>The picture cannot be saved as %1: %2</source>
+        <translation>Не удаётся сохранить изображение как %1: %2</translation>
+    </message>
+</context>
+</TS>
