@@ -25,11 +25,12 @@ elapsed() { echo "package-windows: $1 ($((SECONDS - step_start)) s)"; step_start
 
 echo "package-windows: installing what is missing"
 scripts/install-dependencies.sh run
-# nsis has makensis; python3 reads Qt's attribution files; the rest is the
+# nsis has makensis; python3 reads Qt's attribution files;
+# qt6-translations-l10n has Qt's own texts in other languages; the rest is the
 # test: Xvfb and xdotool drive the window, libgtest-dev and libx11-dev build
 # the Linux tools, unzip unpacks the zip as a user would.
 windows_ensure_packages
-ensure_packages nsis zip unzip python3 fonts-liberation xvfb xdotool libx11-dev libgtest-dev
+ensure_packages nsis zip unzip python3 qt6-translations-l10n xvfb xdotool libx11-dev libgtest-dev
 ensure_locale de_DE
 windows_qt
 windows_qt_source
@@ -96,13 +97,22 @@ find "$folder" -name '*.dll' -exec x86_64-w64-mingw32-strip --strip-unneeded {} 
 # its build or the folder above happens to name.
 cp data/windows/qt.conf "$folder/qt.conf"
 
-font=/usr/share/fonts/truetype/liberation/LiberationSansNarrow-Regular.ttf
-mkdir -p "$folder/fonts"
-cp "$font" "$folder/fonts/"
+# The narrow face of the form's texts and its licence, beside the program,
+# where the build puts them and the program looks for the face.
+for file in LiberationSansNarrow-Regular.ttf LiberationSansNarrow-LICENSE.txt; do
+  cp "$build/app/$file" "$folder/$file"
+done
+# Qt's own texts (a message box's buttons) in each language the program has,
+# where Qt looks for them (translations\, qt.conf).
+mkdir -p "$folder/translations"
+languages=$(find translations -name 'trisecant_*.ts' | sed 's/.*trisecant_\(.*\)\.ts$/\1/' | LC_ALL=C sort)
+for language in $languages; do
+  cp "/usr/share/qt6/translations/qtbase_$language.qm" "$folder/translations/"
+done
 
 cp LICENSE "$folder/LICENSE.txt"
 sed "s/@VERSION@/$version/g" data/windows/README.txt.in >"$folder/README.txt"
-windows_write_notices "$folder" "$WINDOWS_QT_SOURCE" "$qt" "$font"
+windows_write_notices "$folder" "$WINDOWS_QT_SOURCE" "$qt"
 # Windows' line end in every text a user opens.
 find "$folder" \( -name '*.txt' -o -name qt.conf \) -exec sed -i 's/\r$//; s/$/\r/' {} +
 

@@ -1,10 +1,12 @@
 # The licences of what the Windows package carries besides our own code: Qt
 # (LGPLv3, its bundled third-party code, where its source is and how it was
-# configured), the GCC runtime and winpthreads of mingw-w64, and the font.
-# Every text comes from the installed Debian packages or Debian's Qt source,
-# and every version from dpkg, so the notices name what was really built.
-# Source packages.sh and windows.sh first, then call:
-#   windows_write_notices PACKAGE_DIR QT_SOURCE QT_PREFIX FONT_FILE...
+# configured, its translations), the GCC runtime and winpthreads of
+# mingw-w64; and an overview that also names the font's licence, which the
+# build puts beside the program. Every text comes from the installed Debian
+# packages or Debian's Qt source, and every version from dpkg, so the
+# notices name what was really built. Source packages.sh and windows.sh
+# first, then call:
+#   windows_write_notices PACKAGE_DIR QT_SOURCE QT_PREFIX
 # It writes PACKAGE_DIR/licenses/ (LF line ends; the caller converts them).
 
 windows_notices_lib="$(dirname "${BASH_SOURCE[0]}")"
@@ -39,22 +41,22 @@ windows_winpthreads_licence() {
 
 windows_write_notices() {
   local dest="$1/licenses" qt_source=$2 qt_prefix=$3
-  shift 3
-  local fonts=("$@")
   local gcc_copyright=/usr/share/doc/gcc-mingw-w64-x86-64-posix-runtime/copyright
   local mingw_copyright=/usr/share/doc/mingw-w64-x86-64-dev/copyright
-  local font_copyright=/usr/share/doc/fonts-liberation/copyright
-  local qt_version qt_package gcc_package mingw_package font_package gcc_version
+  local translations_copyright=/usr/share/doc/qt6-translations-l10n/copyright
+  local qt_version qt_package translations_package gcc_package mingw_package font_package gcc_version
   qt_version=$(windows_version qt6-base-dev) || return 1
   qt_package=$(windows_source_package qt6-base-dev) &&
+    translations_package=$(windows_source_package qt6-translations-l10n) &&
     gcc_package=$(windows_source_package gcc-mingw-w64-x86-64-posix-runtime) &&
     mingw_package=$(windows_source_package mingw-w64-x86-64-dev) &&
     font_package=$(windows_source_package fonts-liberation) || return 1
   gcc_version=$(windows_version gcc-mingw-w64-x86-64-posix-runtime)
   gcc_version=${gcc_version%%-*}
 
-  mkdir -p "$dest/Qt" "$dest/GCC-runtime" "$dest/winpthreads" "$dest/Liberation-fonts" || return 1
+  mkdir -p "$dest/Qt" "$dest/GCC-runtime" "$dest/winpthreads" || return 1
   cp "$qt_source/LICENSES/LGPL-3.0-only.txt" "$qt_source/LICENSES/GPL-3.0-only.txt" "$dest/Qt/" &&
+    cp "$translations_copyright" "$dest/Qt/translations-copyright.txt" &&
     python3 "$windows_notices_lib/qt_attributions.py" "$qt_source" "$dest/Qt/third-party.txt" || return 1
   {
     echo "Qt ${qt_version%%+*} in this package (Qt6Core.dll, Qt6Gui.dll, Qt6Widgets.dll and the plugins"
@@ -79,12 +81,8 @@ windows_write_notices() {
     windows_gcc_runtime_exception "$gcc_copyright" >"$dest/GCC-runtime/GCC-runtime-library-exception-3.1.txt" &&
     cp "$gcc_copyright" "$dest/GCC-runtime/copyright.txt" &&
     windows_winpthreads_licence "$mingw_copyright" >"$dest/winpthreads/copyright.txt" &&
-    [ -s "$dest/winpthreads/copyright.txt" ] &&
-    cp "$font_copyright" "$dest/Liberation-fonts/copyright.txt" &&
-    cp /usr/share/common-licenses/GPL-2 "$dest/Liberation-fonts/GPL-2.0.txt" || return 1
+    [ -s "$dest/winpthreads/copyright.txt" ] || return 1
 
-  local font_names=()
-  for font in "${fonts[@]}"; do font_names+=("$(basename "$font")"); done
   {
     echo "Software by others in this package, its licences, and where its source is."
     echo "The source packages are Debian's; on Debian 12 \"apt-get source NAME=VERSION\""
@@ -95,6 +93,11 @@ windows_write_notices() {
     echo "  which adds to the GNU GPL version 3 in Qt\\GPL-3.0-only.txt)."
     echo "  Third-party code inside these DLLs, with its licences: Qt\\third-party.txt"
     echo "  Source and build options: Qt\\SOURCE.txt (source package ${qt_package})"
+    echo
+    echo "Qt's translations ${translations_package#* }: translations\\qtbase_*.qm"
+    echo "  Licence: GNU GPL version 3 (Qt\\GPL-3.0-only.txt) with the Qt GPL Exception 1.0,"
+    echo "  as Debian's copyright file states: Qt\\translations-copyright.txt"
+    echo "  Source package: ${translations_package}"
     echo
     echo "GCC $gcc_version runtime: libstdc++-6.dll, libgcc_s_seh-1.dll"
     echo "  Licence: GNU GPL version 3 (GCC-runtime\\GPL-3.0.txt) with the GCC Runtime"
@@ -107,9 +110,9 @@ windows_write_notices() {
     echo "  (winpthreads\\copyright.txt)"
     echo "  Source package: ${mingw_package}"
     echo
-    echo "Liberation fonts: ${font_names[*]}"
-    echo "  Licence: GNU GPL version 2 with the font exception (Liberation-fonts\\copyright.txt,"
-    echo "  Liberation-fonts\\GPL-2.0.txt)"
+    echo "Liberation Sans Narrow: LiberationSansNarrow-Regular.ttf, beside trisecant.exe"
+    echo "  Licence: GNU GPL version 2 with the font exception, in"
+    echo "  LiberationSansNarrow-LICENSE.txt beside it"
     echo "  Source package: ${font_package}"
   } >"$dest/README.txt"
 }

@@ -72,6 +72,22 @@ mkdir -p "$work/unpacked"
 unzip -q "$zip" -d "$work/unpacked" || { fail "unzip $zip"; finish; }
 package="$work/unpacked/$name"
 
+# What the program does without, and so the clicks below cannot show: the
+# face of the form's texts, Qt's own German texts, the licences and the
+# README, every text with Windows' line ends.
+package_extras() {
+  local file ok=0
+  for file in LiberationSansNarrow-Regular.ttf LiberationSansNarrow-LICENSE.txt translations/qtbase_de.qm \
+              LICENSE.txt README.txt licenses/README.txt qt.conf; do
+    [ -s "$package/$file" ] || { echo "no $file in the zip" >&2; ok=1; }
+  done
+  while IFS= read -r file; do
+    if grep -q -v $'\r$' "$file"; then echo "${file#"$package"/} has a line without CR LF" >&2; ok=1; fi
+  done < <(find "$package" \( -name '*.txt' -o -name qt.conf \))
+  return $ok
+}
+check "the zip holds the face, Qt's texts, the licences and README.txt, texts with CR LF" package_extras
+
 # The value of one entry of the uninstall key, as Windows' reg prints it.
 registry_value() {
   wine reg query "$uninstall_key" /v "$1" /reg:64 2>/dev/null | tr -d '\r' |
