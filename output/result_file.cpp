@@ -7,16 +7,17 @@
 #include "exception/exception.h"
 #include "messages/translated_text.h"
 #include "result_number.h"
+#include "text_line_end.h"
 
 namespace {
 
 constexpr std::string_view Header =
     "      x                        y                 SquareTriangle"
-    "               Square             error\n\n";
+    "               Square             error";
 constexpr std::string_view Gap = "             ";
 // Room for a usual block: the header, and 20 rows of 13-character numbers
-// with a "povorot" line after each.
-constexpr std::size_t UsualBlockSize = Header.size() + 20 * (5 * 13 + 4 * Gap.size() + 1 + 8);
+// with a "povorot" line after each, every line with a two-byte line end.
+constexpr std::size_t UsualBlockSize = Header.size() + 4 + 20 * (5 * 13 + 4 * Gap.size() + 2 + 9);
 
 // Another window holds the lock for the microseconds of one append; one that
 // holds it longer has been stopped in the middle, and is not waited for.
@@ -55,7 +56,9 @@ ResultFile::ResultFile(std::string path) : path_(std::move(path)), file_(path_)
     block_.reserve(UsualBlockSize);
 }
 
-void ResultFile::WriteHeader() { block_.append(Header); }
+// Every line ends with the platform's line end (text_line_end.h): the header
+// and its empty line, each row, each "povorot".
+void ResultFile::WriteHeader() { block_.append(Header).append(TextLineEnd).append(TextLineEnd); }
 
 void ResultFile::WriteRow(double x, double y, double SqT, double Sq, double error)
 {
@@ -64,10 +67,10 @@ void ResultFile::WriteRow(double x, double y, double SqT, double Sq, double erro
         block_.append(Gap);
     }
     AppendResultNumber(block_, error);
-    block_.push_back('\n');
+    block_.append(TextLineEnd);
 }
 
-void ResultFile::WriteRotation() { block_.append("povorot\n"); }
+void ResultFile::WriteRotation() { block_.append("povorot").append(TextLineEnd); }
 
 void ResultFile::EndBlock()
 {
@@ -103,8 +106,9 @@ AppendFile::Lock ResultFile::WaitForTheLock()
 
 std::optional<std::string> ResultFile::AppendBlock()
 {
+    // A line ends in '\n' on every system.
     if (file_.LastByte().value_or('\n') != '\n')
-        block_.insert(block_.begin(), '\n');
+        block_.insert(0, TextLineEnd);
     const AppendFile::Appended appended = file_.Append(block_);
     if (appended.complete)
         return std::nullopt;

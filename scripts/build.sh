@@ -1,16 +1,18 @@
 #!/usr/bin/env bash
-# Configures and builds trisecant into build/.
+# Configures and builds trisecant into build/, with the output in
+# build/build.log (shown when the build fails).
 # Usage: build.sh [program|all]: only the program (the default), or the tests too.
 set -euo pipefail
-cd "$(dirname "$0")/.."
+top="$(cd "$(dirname "$0")/.." && pwd)"
+source "$top/scripts/lib/build.sh"
 case "${1:-program}" in
   # A build that has the tests configured keeps them; a new one needs no GoogleTest.
-  program) [ -f build/CMakeCache.txt ] && testing=() || testing=(-DBUILD_TESTING=OFF)
-           target=(--target trisecant) ;;
-  all) testing=(-DBUILD_TESTING=ON); target=() ;;
+  program) [ -f "$top/build/CMakeCache.txt" ] && testing=() || testing=(-DBUILD_TESTING=OFF)
+           target=(--target trisecant) what="the program" ;;
+  all) testing=(-DBUILD_TESTING=ON); target=() what="the program and the tests" ;;
   *) echo "usage: $0 [program|all]" >&2; exit 2 ;;
 esac
-cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo "${testing[@]}" >build-configure.log 2>&1 ||
-  { cat build-configure.log >&2; exit 1; }
-rm -f build-configure.log
-cmake --build build --parallel "$(nproc)" "${target[@]}"
+echo "Building $what into build/ (log: build/build.log)"
+configure_and_build "$top/build" "$top/build/build.log" -DCMAKE_BUILD_TYPE=RelWithDebInfo "${testing[@]}" \
+  -- "${target[@]}"
+echo "Built in $SECONDS s"

@@ -6,6 +6,7 @@ set -euo pipefail
 top="$(cd "$(dirname "$0")/.." && pwd)"
 cd "$top"
 source scripts/lib/packages.sh
+source scripts/lib/build.sh
 scripts/install-dependencies.sh run
 # CPack finds the binaries with file and their libraries' packages with
 # dpkg-shlibdeps (dpkg-dev); lintian checks the result.
@@ -17,16 +18,11 @@ ensure_packages dpkg-dev file lintian
 eval "$(DEB_BUILD_MAINT_OPTIONS=hardening=+all dpkg-buildflags --export=sh)"
 export CXXFLAGS="$CPPFLAGS $CXXFLAGS"
 
-mkdir -p build-package
-log=build-package/package.log
-configure=(-DCMAKE_BUILD_TYPE=Release -DCMAKE_CXX_FLAGS_RELEASE=-DNDEBUG -DBUILD_TESTING=OFF -DCMAKE_INSTALL_PREFIX=/usr)
-if ! { cmake -S . -B build-package "${configure[@]}" &&
-       cmake --build build-package --parallel "$(nproc)" &&
-       (cd build-package && cpack); } >"$log" 2>&1; then
-  tail -n 40 "$log" >&2
-  echo "package.sh: failed; the whole log is in $log" >&2
-  exit 1
-fi
+log=build-package/build.log
+echo "Building and packing into build-package/ (log: $log)"
+configure_and_build "$top/build-package" "$top/$log" -DCMAKE_BUILD_TYPE=Release -DCMAKE_CXX_FLAGS_RELEASE=-DNDEBUG \
+  -DBUILD_TESTING=OFF -DCMAKE_INSTALL_PREFIX=/usr
+(cd build-package && cpack) >>"$log" 2>&1 || { show_build_failure "$log"; exit 1; }
 
 version=$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' build-package/CMakeCache.txt)
 deb="build-package/trisecant_${version}_$(dpkg --print-architecture).deb"

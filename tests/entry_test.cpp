@@ -11,6 +11,7 @@
 
 #include "app/guarded_entry.h"
 #include "app/unit1.h"
+#include "language_environment.h"
 #include "message_box_watcher.h"
 #include "platform/application.h"
 #include "platform/translations.h"
@@ -103,7 +104,7 @@ TEST(Entry, InitializeGivesTheApplicationItsIcon)
 
 TEST(Entry, InitializeLoadsTheTranslationOfTheUsersLanguage)
 {
-    setenv("LANGUAGE", "fr", 1);
+    const LanguageEnvironment french("fr", "", "", "");
     Application->Initialize();
     const TForm1 form(nullptr);
     EXPECT_EQ(form.Edit1->GetHint(), "x de P1, le premier sommet (le plus ancien) du triangle de départ");

@@ -18,6 +18,7 @@
 #include "output/plot_mapping.h"
 #include "platform/font_substitutes.h"
 #include "platform/number_text.h"
+#include "result_file_faults.h"
 #include "result_file_format.h"
 #include "solver/run.h"
 #include "solver_fixtures.h"
@@ -51,11 +52,13 @@ LastIterate ReferenceRun()
     return out;
 }
 
+// The lines of the result file, each ended by this system's line end.
 std::vector<std::string> Lines(const std::string& text)
 {
+    const std::string lineEnd = TextFileLineEnd;
     std::vector<std::string> lines;
     size_t start = 0;
-    for (size_t end; (end = text.find('\n', start)) != std::string::npos; start = end + 1)
+    for (size_t end; (end = text.find(lineEnd, start)) != std::string::npos; start = end + lineEnd.size())
         lines.push_back(text.substr(start, end - start));
     return lines;
 }
@@ -274,8 +277,11 @@ TEST_F(MainWindowTest, AnUnwritableResultFileIsShownAndTheWindowGoesOn)
 TEST_F(MainWindowTest, AFailedWriteShowsTheWholeRunAndWhyTheBlockIsMissing)
 {
     const LocaleEnvironment german("de_DE.UTF-8");
-    std::filesystem::create_symlink("/dev/full", dir_.Path() / "result.txt");
-    EXPECT_EQ(Click(), QStringList{"Cannot write to result.txt: No space left on device"});
+    if (const std::string why = WriteFaultsUnavailable(); !why.empty())
+        GTEST_SKIP() << why;
+    const OpenOrWriteFault fault = AWriteFault();
+    const std::shared_ptr<void> inPlace = fault.make();
+    EXPECT_EQ(Click(), QStringList{QString::fromStdString(fault.message)});
     const LastIterate last = ReferenceRun();
     EXPECT_EQ(Outputs(), (std::vector<std::string>{FloatToStr(last.x), FloatToStr(last.y), FloatToStr(last.SqT),
                                                    FloatToStr(last.Sq)}));

@@ -140,9 +140,12 @@ TEST_F(PlotViewTest, SaveWritesAPngThatReadsBackEqual)
     EXPECT_EQ(asked_->Filter, "PNG images (*.png)");
     EXPECT_EQ(asked_->DefaultExt, "png");
     EXPECT_EQ(asked_->FileName, "plot.png");
-    QImageReader reader(QString::fromStdString(path));
-    EXPECT_EQ(reader.format(), "png");
-    EXPECT_EQ(Differences(reader.read()), "");
+    {
+        // Read and closed again: on Windows a file held open cannot be replaced.
+        QImageReader reader(QString::fromStdString(path));
+        EXPECT_EQ(reader.format(), "png");
+        EXPECT_EQ(Differences(reader.read()), "");
+    }
 
     // Saved again over the same file: the new picture replaces it.
     Form1->Image1->GetCanvas()->SetPixel(1, 2, clRed);
@@ -182,7 +185,14 @@ TEST_F(PlotViewTest, TheTooltipShowsThePointUnderThePointer)
         {910, 777, "x = 0,164\ny = 0,111"}, {501, 498, "x = 0,001\ny = -0,001"},
     };
     for (const auto& c : cases) EXPECT_EQ(TooltipAt(c.X, c.Y), c.text) << c.X << "," << c.Y;
+}
 
+// A plain shown form: the fixture above clicks the defaults, which need a
+// decimal comma.
+using PlotViewUnderAPointLocaleTest = ShownFormTest;
+
+TEST_F(PlotViewUnderAPointLocaleTest, TheTooltipHasADecimalPoint)
+{
     const LocaleEnvironment english("en_US.UTF-8");
     EXPECT_EQ(TooltipAt(910, 0), "x = 0.164\ny = -0.2");
 }

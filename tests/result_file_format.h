@@ -2,8 +2,26 @@
 
 #include <string>
 
-// The fixed text of the result log, written out here independently of the
-// writer: the header line with its empty line, and the gap between fields.
-inline const std::string ResultHeader =
-    "      x                        y                 SquareTriangle               Square             error\n\n";
+// The line end of a text file on this system, written out here
+// independently of the writer: "\n" on POSIX, "\r\n" on Windows (one file
+// per system).
+extern const char* const TextFileLineEnd;
+
+// Lines written with "\n", as the result file holds them on this system.
+inline std::string InTextFile(const std::string& lines)
+{
+    std::string text;
+    for (const char c : lines) {
+        if (c == '\n')
+            text += TextFileLineEnd;
+        else
+            text += c;
+    }
+    return text;
+}
+
+// The fixed text of the result log: the header line with its empty line,
+// and the gap between fields.
+inline const std::string ResultHeader = InTextFile(
+    "      x                        y                 SquareTriangle               Square             error\n\n");
 inline const std::string Gap(13, ' ');

@@ -1,7 +1,5 @@
 #include <clocale>
 #include <cstdio>
-#include <csignal>
-#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -10,14 +8,12 @@
 #include <string>
 #include <utility>
 #include <vector>
-#include <sys/resource.h>
-#include <sys/stat.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include "output/append_file.h"
 #include "output/result_file.h"
 #include "exception/exception.h"
+#include "c_library_locale.h"
+#include "result_file_faults.h"
 #include "result_file_format.h"
 #include "solver/iteration_steps.h"
 #include "solver_fixtures.h"
@@ -41,7 +37,7 @@ TEST_F(ResultFileTest, FirstRunCreatesTheFileWithHeaderAndEmptyLine)
         file.WriteHeader();
         file.EndBlock();
     }
-    EXPECT_EQ(ResultHeader.size(), 104u);  // 102 characters and two line ends
+    EXPECT_EQ(ResultHeader.size(), 102u + 2 * std::string(TextFileLineEnd).size());  // and two line ends
     EXPECT_EQ(Content(), ResultHeader);
 }
 
@@ -57,7 +53,7 @@ TEST_F(ResultFileTest, DefaultTrianglesFirstRowByteForByte)
     const std::string row = "0.2877777778" + Gap + "0.2877777778" + Gap + "0.0150000000" + Gap +
                             "0.8900000000" + Gap + "0.4069792363\n";
     EXPECT_EQ(row.size(), 113u);
-    EXPECT_EQ(Content(), row);
+    EXPECT_EQ(Content(), InTextFile(row));
 }
 
 TEST_F(ResultFileTest, FieldsWidenForNegativeAndLargeValues)
@@ -70,10 +66,10 @@ TEST_F(ResultFileTest, FieldsWidenForNegativeAndLargeValues)
         file.WriteRow(-inf, inf, nan, 12345678.123456789, -2.5);
         file.EndBlock();
     }
-    EXPECT_EQ(Content(), "-0.0000000000" + Gap + "-0.0000000000" + Gap + "25.0000000000" + Gap +
-                             "2500.0000000000" + Gap + "0.0000000000\n" +
-                             "        -inf" + Gap + "         inf" + Gap + "         nan" + Gap +
-                             "12345678.1234567892" + Gap + "-2.5000000000\n");
+    EXPECT_EQ(Content(), InTextFile("-0.0000000000" + Gap + "-0.0000000000" + Gap + "25.0000000000" + Gap +
+                                    "2500.0000000000" + Gap + "0.0000000000\n" +
+                                    "        -inf" + Gap + "         inf" + Gap + "         nan" + Gap +
+                                    "12345678.1234567892" + Gap + "-2.5000000000\n"));
 }
 
 TEST_F(ResultFileTest, TwoRunsAppendTwoBlocks)
@@ -85,15 +81,17 @@ TEST_F(ResultFileTest, TwoRunsAppendTwoBlocks)
         file.WriteRotation();
         file.EndBlock();
     }
-    const std::string block = ResultHeader + "0.5000000000" + Gap + "0.2500000000" + Gap + "1.0000000000" + Gap +
-                              "2.0000000000" + Gap + "3.0000000000\npovorot\n";
+    const std::string block = ResultHeader + InTextFile("0.5000000000" + Gap + "0.2500000000" + Gap +
+                                                        "1.0000000000" + Gap + "2.0000000000" + Gap +
+                                                        "3.0000000000\npovorot\n");
     EXPECT_EQ(Content(), block + block);
 }
 
 TEST_F(ResultFileTest, UsesADecimalPointUnderACommaLocale)
 {
     const std::string previous = std::setlocale(LC_ALL, nullptr);
-    ASSERT_NE(std::setlocale(LC_ALL, "de_DE.UTF-8"), nullptr) << "the de_DE.UTF-8 locale must be installed";
+    ASSERT_NE(std::setlocale(LC_ALL, CommaLocaleOfTheCLibrary), nullptr)
+        << "the " << CommaLocaleOfTheCLibrary << " locale must be installed";
     char probe[16];
     std::snprintf(probe, sizeof probe, "%.1f", 0.5);
     EXPECT_STREQ(probe, "0,5");  // the process really formats with a comma now
@@ -103,84 +101,61 @@ TEST_F(ResultFileTest, UsesADecimalPointUnderACommaLocale)
         file.EndBlock();
     }
     std::setlocale(LC_ALL, previous.c_str());
-    EXPECT_EQ(Content(), "0.5000000000" + Gap + "-0.5000000000" + Gap + "1.2500000000" + Gap +
-                             "2500.0000000000" + Gap + "0.1000000000\n");
+    EXPECT_EQ(Content(), InTextFile("0.5000000000" + Gap + "-0.5000000000" + Gap + "1.2500000000" + Gap +
+                                    "2500.0000000000" + Gap + "0.1000000000\n"));
 }
 
 // Both kinds of failure name the file and give the system's reason in
-// English, also when the process's messages are German.
+// English, also when the system's messages are German.
 TEST_F(ResultFileTest, FailuresGiveTheReasonInEnglishUnderAGermanLocale)
 {
-    const std::string previous = std::setlocale(LC_ALL, nullptr);
-    ASSERT_NE(std::setlocale(LC_ALL, "de_DE.UTF-8"), nullptr) << "the de_DE.UTF-8 locale must be installed";
-    ASSERT_STREQ(std::strerror(EISDIR), "Ist ein Verzeichnis") << "glibc's German messages (libc-l10n) are missing";
-
-    struct Case {
-        const char* name;
-        std::function<void()> makeFault;
-        const char* message;
-    } cases[] = {
-        {"a directory", [] { std::filesystem::create_directory("result.txt"); },
-         "Cannot append to result.txt: Is a directory"},
-        // The open returns at once instead of waiting for a reader.
-        {"a FIFO without reader", [] { ASSERT_EQ(mkfifo("result.txt", 0600), 0); },
-         "Cannot append to result.txt: No such device or address"},
-        {"a full device", [] { std::filesystem::create_symlink("/dev/full", "result.txt"); },
-         "Cannot write to result.txt: No space left on device"},
-    };
-    // An open that waits for a FIFO's reader would wait for ever: the alarm
-    // ends the test instead.
-    alarm(20);
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
+    const GermanSystemMessages german;
+    for (const OpenOrWriteFault& fault : OpenAndWriteFaults()) {
+        SCOPED_TRACE(fault.name);
         std::filesystem::remove_all("result.txt");
-        c.makeFault();
+        const std::shared_ptr<void> inPlace = fault.make();
         try {
             ResultFile file;
             file.WriteHeader();
             file.EndBlock();
             ADD_FAILURE() << "no error";
         } catch (const Exception& e) {
-            EXPECT_EQ(e.Message, c.message);
+            EXPECT_EQ(e.Message, fault.message);
         }
     }
-    alarm(0);
-    std::setlocale(LC_ALL, previous.c_str());
 }
 
-// The file-size limit ends a block's append before its first byte or inside
-// it (a short write, then EFBIG). Either way nothing of the block stays: the
-// file is as it was, also when some other writer had left it ending inside a
+// A write limit ends a block's append before its first byte or inside it
+// (result_file_faults.h). Either way nothing of the block stays: the file
+// is as it was, also when some other writer had left it ending inside a
 // line, and the next block lands whole on a line of its own.
 TEST_F(ResultFileTest, AFailedWriteLeavesTheFileAsItWasBeforeTheBlock)
 {
-    const std::string row = "1.0000000000" + Gap + "2.0000000000" + Gap + "3.0000000000" + Gap + "4.0000000000" +
-                            Gap + "5.0000000000\n";
+    if (const std::string why = WriteFaultsUnavailable(); !why.empty())
+        GTEST_SKIP() << why;
+    const std::string row = InTextFile("1.0000000000" + Gap + "2.0000000000" + Gap + "3.0000000000" + Gap +
+                                       "4.0000000000" + Gap + "5.0000000000\n");
     const std::string block = ResultHeader + row;
     const auto writeBlock = [](ResultFile& file) {
         file.WriteHeader();
         file.WriteRow(1, 2, 3, 4, 5);
         file.EndBlock();
     };
-    rlimit previous{};
-    ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &previous), 0);
-    const auto previousHandler = std::signal(SIGXFSZ, SIG_IGN);
     for (const std::string& before : {block, std::string("0.5000000000             0.25")}) {
-        const std::string lineEnd = before.ends_with('\n') ? "" : "\n";
+        const std::string lineEnd = before.ends_with('\n') ? "" : TextFileLineEnd;
         for (const std::size_t room : {std::size_t{0}, std::size_t{1}, std::size_t{50}, block.size() - 1}) {
             SCOPED_TRACE(before.substr(0, 12) + ", room " + std::to_string(room));
             std::ofstream(dir_.Path() / "result.txt", std::ios::binary | std::ios::trunc) << before;
-            ResultFile file;
-            rlimit limit = previous;
-            limit.rlim_cur = before.size() + room;
-            ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &limit), 0);
-            try {
-                writeBlock(file);
-                ADD_FAILURE() << "a write past the file-size limit reported success";
-            } catch (const Exception& e) {
-                EXPECT_EQ(e.Message, "Cannot write to result.txt: File too large");
+            {
+                ResultFile file;
+                const WriteLimit limit(before.size() + room);
+                try {
+                    writeBlock(file);
+                    ADD_FAILURE() << "a write past the limit reported success";
+                } catch (const Exception& e) {
+                    EXPECT_EQ(e.Message, std::string("Cannot write to result.txt: ") + WriteLimit::Reason);
+                }
             }
-            setrlimit(RLIMIT_FSIZE, &previous);
             EXPECT_EQ(Content(), before);
 
             ResultFile next;
@@ -188,15 +163,15 @@ TEST_F(ResultFileTest, AFailedWriteLeavesTheFileAsItWasBeforeTheBlock)
             EXPECT_EQ(Content(), before + lineEnd + block);
         }
     }
-    std::signal(SIGXFSZ, previousHandler);
 }
 
 // The lines of a block reach the file only when the block is ended, and only
 // once; a block that is never ended is never written.
 TEST_F(ResultFileTest, OnlyAnEndedBlockIsWrittenAndOnlyOnce)
 {
-    const std::string block = ResultHeader + "0.5000000000" + Gap + "0.2500000000" + Gap + "1.0000000000" + Gap +
-                              "2.0000000000" + Gap + "3.0000000000\n";
+    const std::string block = ResultHeader + InTextFile("0.5000000000" + Gap + "0.2500000000" + Gap +
+                                                        "1.0000000000" + Gap + "2.0000000000" + Gap +
+                                                        "3.0000000000\n");
     {
         ResultFile file;
         file.WriteHeader();
@@ -212,9 +187,10 @@ TEST_F(ResultFileTest, OnlyAnEndedBlockIsWrittenAndOnlyOnce)
     EXPECT_EQ(Content(), block);
 }
 
-// Two programs append their blocks to one file at the same moment, each
-// opening the file anew for every block as a click does. Every block must
-// land whole, the blocks of each program in their own order.
+// Two programs (on Windows two threads with handles of their own:
+// result_file_faults.h) append their blocks to one file at the same moment,
+// each opening the file anew for every block as a click does. Every block
+// must land whole, the blocks of each program in their own order.
 TEST_F(ResultFileTest, BlocksOfTwoProgramsAppendingAtOnceLandWhole)
 {
     constexpr int Writers = 2, BlocksEach = 500, Rows = 20;
@@ -240,36 +216,12 @@ TEST_F(ResultFileTest, BlocksOfTwoProgramsAppendingAtOnceLandWhole)
             }
     }
 
-    // Both start when the pipe closes, so that their appends overlap.
-    int start[2];
-    ASSERT_EQ(::pipe(start), 0);
-    pid_t children[Writers];
-    for (int writer = 0; writer < Writers; ++writer) {
-        children[writer] = ::fork();
-        ASSERT_GE(children[writer], 0);
-        if (children[writer] == 0) {
-            ::close(start[1]);
-            char go;
-            if (::read(start[0], &go, 1) != 0)
-                ::_exit(2);
-            try {
-                for (int number = 0; number < BlocksEach; ++number) {
-                    ResultFile file;
-                    writeBlock(file, writer, number);
-                }
-            } catch (const Exception&) {
-                ::_exit(1);
-            }
-            ::_exit(0);
+    EXPECT_TRUE(RunAtOnce(Writers, [&](int writer) {
+        for (int number = 0; number < BlocksEach; ++number) {
+            ResultFile file;
+            writeBlock(file, writer, number);
         }
-    }
-    ::close(start[0]);
-    ::close(start[1]);
-    for (const pid_t child : children) {
-        int status = 0;
-        ASSERT_EQ(::waitpid(child, &status, 0), child);
-        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "status " << status;
-    }
+    }));
 
     // The file read as the two programs' blocks, whichever comes next.
     const std::string content = Content();
@@ -325,8 +277,9 @@ TEST_F(ResultFileTest, ABlockStartsOnALineOfItsOwn)
     const std::pair<std::string, std::string> cases[] = {
         {"", ResultHeader},
         {"povorot\n", "povorot\n" + ResultHeader},
-        {"0.5000000000             0.25", "0.5000000000             0.25\n" + ResultHeader},
+        {"0.5000000000             0.25", "0.5000000000             0.25" + std::string(TextFileLineEnd) + ResultHeader},
         {"\n\n", "\n\n" + ResultHeader},
+        {"povorot\r\n", "povorot\r\n" + ResultHeader},
     };
     for (const auto& [before, after] : cases) {
         SCOPED_TRACE(before);

@@ -19,8 +19,12 @@ std::string Formatted(double value)
 }
 
 // What C's "%12.10f" gives in the "C" locale, the bytes the log always had.
+// A NaN is printed with its sign, as glibc prints it, and not by the C
+// library: mingw-w64's printf drops the sign of a negative NaN.
 std::string Printed(double value)
 {
+    if (std::isnan(value))
+        return std::signbit(value) ? "        -nan" : "         nan";
     char text[400];
     std::snprintf(text, sizeof text, "%12.10f", value);
     return text;

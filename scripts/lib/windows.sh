@@ -6,7 +6,9 @@
 #   windows_qt                Qt 6 for Windows; sets WINDOWS_QT_PREFIX
 #   windows_googletest        GoogleTest for Windows; sets WINDOWS_GTEST_PREFIX
 #   windows_wine_prefix [NAME] the Wine prefix, with fonts; sets WINDOWS_WINEPREFIX
-#   windows_setup             all four in turn
+#   windows_setup             all four in turn, and a second Wine prefix for
+#                             the real program under Xvfb; sets
+#                             WINDOWS_DISPLAY_WINEPREFIX
 #   windows_cmake_arguments   after windows_setup: fills the array
 #                             WINDOWS_CMAKE_ARGUMENTS with the toolchain and
 #                             the three prefixes, for configuring a project
@@ -309,8 +311,12 @@ windows_make_wine_prefix() {
 
 # --- All of it -----------------------------------------------------------------
 
+# The real program's tests under Xvfb get the prefix named display
+# (WINDOWS_DISPLAY_WINEPREFIX), the headless test programs the other one.
 windows_setup() {
-  windows_ensure_packages && windows_qt && windows_googletest && windows_wine_prefix
+  windows_ensure_packages && windows_qt && windows_googletest &&
+    windows_wine_prefix display && WINDOWS_DISPLAY_WINEPREFIX=$WINDOWS_WINEPREFIX &&
+    windows_wine_prefix
 }
 
 # windows_cmake_arguments: after windows_setup, fills WINDOWS_CMAKE_ARGUMENTS
@@ -325,4 +331,6 @@ windows_cmake_arguments() {
     -DTRISECANT_WINDOWS_GTEST_PREFIX="$WINDOWS_GTEST_PREFIX"
     -DTRISECANT_WINEPREFIX="$WINDOWS_WINEPREFIX"
   )
+  [ -z "${WINDOWS_DISPLAY_WINEPREFIX:-}" ] ||
+    WINDOWS_CMAKE_ARGUMENTS+=(-DTRISECANT_DISPLAY_WINEPREFIX="$WINDOWS_DISPLAY_WINEPREFIX")
 }

@@ -2,29 +2,32 @@
 # Runs a Windows program under Wine in a given prefix, never the home
 # directory's default one, with the DLLs it needs on Wine's search path. The
 # Windows toolchain file makes this the emulator of test programs.
-# Usage: wine-run.sh --prefix WINEPREFIX [--qt QT_PREFIX] [--dll-dir DIR]... [--locale NAME] [--] PROGRAM [ARGUMENTS...]
+# Usage: wine-run.sh --prefix WINEPREFIX [--qt QT_PREFIX] [--dll-dir DIR]... [--locale NAME] [--language NAME] [--] PROGRAM [ARGUMENTS...]
 #   --qt       Qt for Windows: its bin/ (the DLLs) goes on the search path and
 #              its plugins/ (platforms/qwindows.dll, styles) on Qt's plugin path
 #   --dll-dir  another folder of DLLs, such as the compiler's runtime
-#   --locale   the program starts under LC_ALL=NAME, or under
-#              TRISECANT_WINE_LOCALE where that is set. Wine writes the user
-#              locale of a program that starts into the prefix's registry, so
-#              programs that start at the same time in one prefix under
-#              different locales may read each other's decimal separator:
-#              the tests all start under one, and a test that needs another
-#              names it and runs alone.
+#   --locale   the user locale the program starts under, its numbers' and
+#              Windows's display language: Wine takes it from LC_MESSAGES
+#              (LC_ALL unset); TRISECANT_WINE_LOCALE names another
+#   --language the language Qt puts first among the user's: Qt on Windows
+#              takes it from LANG; TRISECANT_WINE_LANGUAGE names another
+# Wine writes the user locale of a program that starts into the prefix's
+# registry, so programs that start at the same time in one prefix under
+# different locales may read each other's decimal separator: the tests start
+# under one, and a test that names another runs alone.
 # TRISECANT_WINEDEBUG replaces the default WINEDEBUG=-all (e.g. +loaddll).
 set -euo pipefail
 
-usage() { echo "usage: $0 --prefix WINEPREFIX [--qt QT_PREFIX] [--dll-dir DIR]... [--locale NAME] [--] PROGRAM [ARGUMENTS...]" >&2; exit 2; }
+usage() { echo "usage: $0 --prefix WINEPREFIX [--qt QT_PREFIX] [--dll-dir DIR]... [--locale NAME] [--language NAME] [--] PROGRAM [ARGUMENTS...]" >&2; exit 2; }
 
-prefix= qt= locale= dll_dirs=()
+prefix= qt= locale= language= dll_dirs=()
 while [ $# -gt 0 ]; do
   case $1 in
     --prefix) [ $# -ge 2 ] || usage; prefix=$2; shift 2 ;;
     --qt) [ $# -ge 2 ] || usage; qt=$2; shift 2 ;;
     --dll-dir) [ $# -ge 2 ] || usage; dll_dirs+=("$2"); shift 2 ;;
     --locale) [ $# -ge 2 ] || usage; locale=$2; shift 2 ;;
+    --language) [ $# -ge 2 ] || usage; language=$2; shift 2 ;;
     --) shift; break ;;
     -*) usage ;;
     *) break ;;
@@ -53,7 +56,11 @@ export WINEDLLOVERRIDES='mscoree,mshtml='
 WINEPATH=$(IFS=';'; printf '%s' "${search_path[*]}")
 export WINEPATH
 if [ -n "$locale" ]; then
-  export LC_ALL=${TRISECANT_WINE_LOCALE:-$locale}
+  unset LC_ALL
+  export LC_MESSAGES=${TRISECANT_WINE_LOCALE:-$locale}
+fi
+if [ -n "$language" ]; then
+  export LANG=${TRISECANT_WINE_LANGUAGE:-$language}
 fi
 
 # Wine keeps the host's QT_* variables from Windows programs; it passes

@@ -1,11 +1,13 @@
 #!/usr/bin/env bash
 # The real program in a real X window: type a triangle into the six fields,
 # click the button, close the window as a window manager would; the program
-# must exit with 0 and leave its block in result.txt.
-# Usage: real_window_test.sh PROGRAM SEND_WM_DELETE
+# must exit with 0 and leave its block in result.txt, every line ending in
+# the program's line end: lf, or crlf for a Windows program.
+# Usage: real_window_test.sh PROGRAM SEND_WM_DELETE [LINE_END]
 set -euo pipefail
 program=$1
 send_wm_delete=$2
+line_end=${3:-lf}
 source "$(dirname "$0")/xvfb_session.sh"
 
 work=$(mktemp -d)
@@ -16,7 +18,7 @@ fail() { echo "FAIL: $*" >&2; [ -f "$work/result.txt" ] && cat "$work/result.txt
 
 start_xvfb
 cd "$work"
-env -u LC_ALL -u LC_NUMERIC LANG=de_DE.UTF-8 "$program" &
+env -u LC_ALL -u LC_NUMERIC -u LC_MESSAGES LANG=de_DE.UTF-8 "$program" &
 app=$!
 window=$(wait_for_window Form1)
 xdotool windowfocus --sync "$window"
@@ -43,6 +45,14 @@ app=
 [ "$status" -eq 0 ] || fail "exit code $status"
 
 [ -f result.txt ] || fail "no result.txt"
+crs=$(tr -cd '\r' <result.txt | wc -c)
+lines=$(wc -l <result.txt)
+if [ "$line_end" = crlf ]; then
+  [ "$crs" -eq "$lines" ] && ! grep -qv $'\r$' result.txt || fail "not every line ends in CR LF"
+  tr -d '\r' <result.txt >lines.txt && mv lines.txt result.txt
+else
+  [ "$crs" -eq 0 ] || fail "a CR in the file"
+fi
 header='      x                        y                 SquareTriangle               Square             error'
 [ "$(sed -n 1p result.txt)" = "$header" ] || fail "header"
 [ -z "$(sed -n 2p result.txt)" ] || fail "empty line after the header"

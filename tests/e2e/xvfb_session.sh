@@ -43,9 +43,11 @@ click_at() {
   sleep 0.1
 }
 
-# Replaces the text of the field at (x, y) by typing, as a user would.
+# Replaces the text of the field at (x, y) by typing, as a user would: the
+# keys go through XTEST to the field the click put the focus in (Wine's
+# windows take no keys sent to a window with --window).
 type_into() {
   click_at "$1" "$2" "$3"
-  xdotool key --window "$1" ctrl+a BackSpace
-  xdotool type --window "$1" --delay 20 "$4"
+  xdotool key ctrl+a BackSpace
+  xdotool type --delay 20 "$4"
 }

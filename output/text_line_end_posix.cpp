@@ -1,0 +1,3 @@
+#include "text_line_end.h"
+
+const std::string_view TextLineEnd = "\n";

@@ -1,0 +1,58 @@
+#!/usr/bin/env bash
+# The real program in a real X window, under a locale with a decimal comma:
+# one click on the default texts, then the window is closed as a window
+# manager would. result.txt must hold, byte for byte, the block that
+# write_blocks writes for the first triangle of make_triangles (the
+# window's defaults), and the program must exit with 0.
+# Usage: real_click_test.sh PROGRAM SEND_WM_DELETE MAKE_TRIANGLES WRITE_BLOCKS
+set -euo pipefail
+program=$1
+send_wm_delete=$2
+make_triangles=$3
+write_blocks=$4
+source "$(dirname "$0")/../e2e/xvfb_session.sh"
+
+work=$(mktemp -d)
+cleanup() { [ -n "${app:-}" ] && kill "$app" 2>/dev/null; stop_xvfb; rm -rf "$work"; }
+trap cleanup EXIT
+cd "$work"
+
+"$make_triangles" 1 | "$write_blocks" expected.txt
+lines=$(wc -l <expected.txt)
+
+start_xvfb
+env -u LC_ALL -u LC_NUMERIC LANG=de_DE.UTF-8 "$program" 2>stderr.txt &
+app=$!
+window=$(wait_for_window Form1) || { cat stderr.txt >&2; exit 1; }
+click_at "$window" 550 92
+# Until the block is whole, or the file has stopped growing for 3 s (a
+# wrong block may be shorter); under an emulator the click can take seconds.
+written=0 still=0
+for _ in $(seq 600); do
+  now=0
+  [ -f result.txt ] && now=$(wc -l <result.txt)
+  [ "$now" -ge "$lines" ] && break
+  if [ "$now" -gt 0 ] && [ "$now" -eq "$written" ]; then
+    [ $((still += 1)) -ge 30 ] && break
+  else
+    still=0
+  fi
+  written=$now
+  sleep 0.1
+done
+
+"$send_wm_delete" "$window"
+status=0
+wait "$app" || status=$?
+app=
+if [ "$status" -ne 0 ]; then
+  echo "FAIL: the program exited with $status" >&2
+  cat stderr.txt >&2
+  exit 1
+fi
+if ! cmp -s expected.txt result.txt; then
+  echo "FAIL: result.txt is not the block of write_blocks (diff expected result):" >&2
+  diff expected.txt result.txt | head -n 20 >&2 || true
+  exit 1
+fi
+echo "real click: result.txt holds the block of write_blocks ($lines lines)"

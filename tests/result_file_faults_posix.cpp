@@ -1,0 +1,115 @@
+#include "result_file_faults.h"
+
+#include <clocale>
+#include <csignal>
+#include <cstring>
+#include <filesystem>
+#include <gtest/gtest.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include "c_library_locale.h"
+#include "exception/exception.h"
+
+std::vector<OpenOrWriteFault> OpenAndWriteFaults()
+{
+    return {
+        {"a directory",
+         [] {
+             std::filesystem::create_directory("result.txt");
+             return std::shared_ptr<void>();
+         },
+         "Cannot append to result.txt: Is a directory"},
+        // The open returns at once instead of waiting for a reader; should it
+        // wait, the alarm ends the test.
+        {"a FIFO without reader",
+         [] {
+             EXPECT_EQ(mkfifo("result.txt", 0600), 0);
+             alarm(20);
+             return std::shared_ptr<void>(nullptr, [](void*) { alarm(0); });
+         },
+         "Cannot append to result.txt: No such device or address"},
+        AWriteFault(),
+    };
+}
+
+std::string WriteFaultsUnavailable() { return ""; }
+
+OpenOrWriteFault AWriteFault()
+{
+    return {"a full device",
+            [] {
+                std::filesystem::create_symlink("/dev/full", "result.txt");
+                return std::shared_ptr<void>();
+            },
+            "Cannot write to result.txt: No space left on device"};
+}
+
+GermanSystemMessages::GermanSystemMessages() : previous_(std::setlocale(LC_ALL, nullptr))
+{
+    EXPECT_NE(std::setlocale(LC_ALL, CommaLocaleOfTheCLibrary), nullptr)
+        << "the " << CommaLocaleOfTheCLibrary << " locale must be installed";
+    EXPECT_STREQ(std::strerror(EISDIR), "Ist ein Verzeichnis") << "glibc's German messages (libc-l10n) are missing";
+}
+
+GermanSystemMessages::~GermanSystemMessages() { std::setlocale(LC_ALL, previous_.c_str()); }
+
+// The limit and the handler of SIGXFSZ as they were; ignored, the signal
+// no longer ends the process, and the write fails with EFBIG.
+struct WriteLimit::State {
+    rlimit previous{};
+    void (*handler)(int) = SIG_DFL;
+};
+
+const char* const WriteLimit::Reason = "File too large";
+
+WriteLimit::WriteLimit(std::uint64_t size) : state_(std::make_unique<State>())
+{
+    EXPECT_EQ(getrlimit(RLIMIT_FSIZE, &state_->previous), 0);
+    state_->handler = std::signal(SIGXFSZ, SIG_IGN);
+    rlimit limit = state_->previous;
+    limit.rlim_cur = size;
+    EXPECT_EQ(setrlimit(RLIMIT_FSIZE, &limit), 0);
+}
+
+WriteLimit::~WriteLimit()
+{
+    setrlimit(RLIMIT_FSIZE, &state_->previous);
+    std::signal(SIGXFSZ, state_->handler);
+}
+
+bool RunAtOnce(int writers, const std::function<void(int writer)>& write)
+{
+    // All start when the pipe closes, so that their appends overlap.
+    int start[2];
+    if (::pipe(start) != 0)
+        return false;
+    std::vector<pid_t> children;
+    for (int writer = 0; writer < writers; ++writer) {
+        const pid_t child = ::fork();
+        if (child == 0) {
+            ::close(start[1]);
+            char go;
+            if (::read(start[0], &go, 1) != 0)
+                ::_exit(2);
+            try {
+                write(writer);
+            } catch (const Exception&) {
+                ::_exit(1);
+            }
+            ::_exit(0);
+        }
+        children.push_back(child);
+    }
+    ::close(start[0]);
+    ::close(start[1]);
+    bool allEnded = true;
+    for (const pid_t child : children) {
+        int status = 0;
+        allEnded = child > 0 && ::waitpid(child, &status, 0) == child && WIFEXITED(status) &&
+                   WEXITSTATUS(status) == 0 && allEnded;
+    }
+    return allEnded;
+}
