@@ -12,14 +12,14 @@ set -euo pipefail
 top="$(cd "$(dirname "$0")/.." && pwd)"
 cd "$top"
 source scripts/lib/packages.sh
+source scripts/lib/build.sh
 source scripts/lib/windows.sh
 source scripts/lib/windows-dlls.sh
 source scripts/lib/windows-notices.sh
 
 build="$top/build-windows-package"
 native="$build/linux"     # the Linux tools of the test: the expected block, the window closer
-log="$build/package.log"
-jobs=$(windows_jobs)
+log="$build/package.log"  # making the installer
 step_start=$SECONDS
 elapsed() { echo "package-windows: $1 ($((SECONDS - step_start)) s)"; step_start=$SECONDS; }
 
@@ -39,16 +39,13 @@ WINDOWS_GTEST_PREFIX=  # no tests in this build
 windows_cmake_arguments
 elapsed "packages and Qt for Windows ready"
 
-mkdir -p "$build"
-: >"$log"
-echo "package-windows: cross-building the program (log: $log)"
+echo "package-windows: cross-building the program (log: build-windows-package/build.log)"
 # -O2 as the Debian package has it; GCC 12 warns falsely in libstdc++ at -O3.
-run_logged "$log" cmake -S "$top" -B "$build" "${WINDOWS_CMAKE_ARGUMENTS[@]}" \
+configure_and_build "$build" "$build/build.log" "${WINDOWS_CMAKE_ARGUMENTS[@]}" \
   -DCMAKE_BUILD_TYPE=Release -DCMAKE_CXX_FLAGS_RELEASE="-O2 -DNDEBUG" -DBUILD_TESTING=OFF
-run_logged "$log" cmake --build "$build" --parallel "$jobs"
-echo "package-windows: building the Linux tools of the test"
-run_logged "$log" cmake -S "$top" -B "$native" -G Ninja -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=ON
-run_logged "$log" cmake --build "$native" --parallel "$jobs" --target write_blocks make_triangles send_wm_delete
+echo "package-windows: building the Linux tools of the test (log: build-windows-package/linux/build.log)"
+configure_and_build "$native" "$native/build.log" -G Ninja -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=ON \
+  -- --target write_blocks make_triangles send_wm_delete
 elapsed "built"
 
 cache_value() { sed -n "s/^$1:[A-Z]*=//p" "$build/CMakeCache.txt"; }
@@ -131,6 +128,7 @@ rm -f "$zip"
 
 installer="$build/installer"
 rm -rf "$installer" && mkdir -p "$installer"
+: >"$log"
 # For NSIS: a path in Windows' form below the installation folder.
 windows_relative() { local path=${1#"$folder"}; printf '%s' "${path//\//\\}"; }
 if find "$folder" | grep -q '[$"`]'; then

@@ -11,32 +11,34 @@
 #   folder on Wine's DLL search path, one click, the same block; every DLL
 #   it loads that Wine does not provide must come from the unpacked folder.
 # Usage: package_test.sh ZIP SETUP EXPECTED_BLOCK SEND_WM_DELETE
-# KEEP_PACKAGE_TEST=1 keeps its Wine prefix and logs (the folder is named last).
 #   EXPECTED_BLOCK: the block of one click on the default texts, as the Linux
 #   build writes it (LF line ends).
-# Prints one line per check; the last line is "N passed, M failed".
+# KEEP_PACKAGE_TEST=1 keeps its Wine prefix and logs and names their folder.
+# Each check counts (scripts/lib/report.sh); run on its own, the last line is
+# "N passed, M failed".
 set -uo pipefail
 [ $# -eq 4 ] || { echo "usage: $0 ZIP SETUP EXPECTED_BLOCK SEND_WM_DELETE" >&2; exit 2; }
 zip=$(realpath "$1") setup=$(realpath "$2") expected=$(realpath "$3") send_wm_delete=$(realpath "$4")
 here="$(cd "$(dirname "$0")" && pwd)"
 source "$here/../e2e/xvfb_session.sh"
+source "$here/../../scripts/lib/report.sh"
 
-passed=0 failed=0
-pass() { echo "package test: ok: $*"; passed=$((passed + 1)); }
-fail() { echo "package test: FAILED: $*" >&2; failed=$((failed + 1)); }
-check() { local what=$1; shift; if "$@"; then pass "$what"; else fail "$what"; fi; }
-finish() {
-  echo "$passed passed, $failed failed"
-  [ "$failed" -eq 0 ]
-  exit
+# check WHAT COMMAND...: one counted check.
+check() {
+  local what=$1
+  shift
+  if "$@"; then passed; step "ok: $what"; else failed "$what"; fi
 }
 
 work=$(mktemp -d)
-# KEEP_PACKAGE_TEST=1 keeps the prefix and the logs for a look afterwards.
+inherited_report=${TRISECANT_REPORT:-}
+report_begin
 cleanup() {
   [ -n "${WINEPREFIX:-}" ] && wineserver -k 2>/dev/null
   stop_xvfb
   if [ -n "${KEEP_PACKAGE_TEST:-}" ]; then echo "package test: kept $work" >&2; else rm -rf "$work"; fi
+  # The counts' file, when this script made it (report_begin's own trap).
+  [ -n "$inherited_report" ] || rm -f "$TRISECANT_REPORT"
 }
 trap cleanup EXIT
 
@@ -60,17 +62,15 @@ install_dir="$drive_c/Program Files/trisecant"
 shortcut="$drive_c/ProgramData/Microsoft/Windows/Start Menu/Programs/trisecant.lnk"
 uninstall_key='HKLM\Software\Microsoft\Windows\CurrentVersion\Uninstall\trisecant'
 gap='             '
-
-start_xvfb || { fail "Xvfb did not start"; finish; }
-if ! { wineboot -i && wineserver -w; } >"$work/wineboot.log" 2>&1; then
-  cat "$work/wineboot.log" >&2
-  fail "making the Wine prefix"
-  finish
-fi
-cp /usr/share/wine/fonts/* "$drive_c/windows/Fonts/"
-mkdir -p "$work/unpacked"
-unzip -q "$zip" -d "$work/unpacked" || { fail "unzip $zip"; finish; }
 package="$work/unpacked/$name"
+
+make_prefix() {
+  if ! { wineboot -i && wineserver -w; } >"$work/wineboot.log" 2>&1; then
+    cat "$work/wineboot.log" >&2
+    return 1
+  fi
+  cp /usr/share/wine/fonts/* "$drive_c/windows/Fonts/"
+}
 
 # What the program does without, and so the clicks below cannot show: the
 # face of the form's texts, Qt's own German texts, the licences and the
@@ -86,7 +86,6 @@ package_extras() {
   done < <(find "$package" \( -name '*.txt' -o -name qt.conf \))
   return $ok
 }
-check "the zip holds the face, Qt's texts, the licences and README.txt, texts with CR LF" package_extras
 
 # The value of one entry of the uninstall key, as Windows' reg prints it.
 registry_value() {
@@ -118,8 +117,7 @@ click_and_close() {
   [ "$status" -eq 0 ] || { echo "the program ended with $status" >&2; return 1; }
 }
 
-# The block of one click with Windows' line ends.
-sed 's/$/\r/' "$expected" >"$work/expected-crlf.txt"
+# same_block FILE: whether FILE is the expected block with Windows' line ends.
 same_block() {
   cmp -s "$work/expected-crlf.txt" "$1" && return 0
   echo "result.txt differs from the expected block:" >&2
@@ -127,12 +125,7 @@ same_block() {
   return 1
 }
 
-# --- The installer -------------------------------------------------------------
-
-wine "$setup" /S >"$work/setup.log" 2>&1
-check "silent install exits with 0" [ $? -eq 0 ]
-wineserver -w
-
+# The installed files: the zip's, byte for byte, and the uninstaller.
 installed_files() {
   [ -f "$install_dir/uninstall.exe" ] || { echo "no uninstall.exe" >&2; return 1; }
   diff <(cd "$package" && find . -type f | LC_ALL=C sort) \
@@ -142,8 +135,6 @@ installed_files() {
     cmp -s "$package/$file" "$install_dir/$file" || { echo "$file differs from the zip's" >&2; return 1; }
   done < <(cd "$package" && find . -type f)
 }
-check "installed files are the zip's, with uninstall.exe" installed_files
-check "the Start-menu entry is there" [ -f "$shortcut" ]
 
 expect_value() {
   local value
@@ -167,6 +158,40 @@ registry_entry() {
   if wine reg query "$uninstall_key" /reg:32 >/dev/null 2>&1; then echo "an entry in the 32-bit view" >&2; ok=1; fi
   return $ok
 }
+
+# nothing_left PATH: fails, naming what is there, unless PATH is gone.
+nothing_left() {
+  [ ! -e "$1" ] && return 0
+  echo "left behind:" >&2
+  find "$1" >&2
+  return 1
+}
+
+# Wine's log names every DLL loaded: "native" ones are files of the package
+# (or of Windows' own folder, which Wine fills with its builtin ones).
+loaded_from_package() {
+  local outside
+  grep -q "Loaded L\"C:\\\\\\\\unpacked\\\\\\\\$name\\\\\\\\platforms\\\\\\\\qwindows.dll\"" "$work/zip.log" ||
+    { echo "platforms\\qwindows.dll was not loaded from the package" >&2; return 1; }
+  outside=$(grep -o 'Loaded L"[^"]*" at [0-9a-fA-F]*: native' "$work/zip.log" |
+    grep -v -i -F -e "C:\\\\unpacked\\\\$name\\\\" -e 'C:\\windows\\' || true)
+  [ -z "$outside" ] || { echo "DLLs loaded from elsewhere:" >&2; echo "$outside" >&2; return 1; }
+}
+
+phase "package" "Windows packages: a fresh Wine prefix, the zip's contents"
+required "starting Xvfb" start_xvfb
+required "making the Wine prefix" make_prefix
+required "unpacking $(basename "$zip")" unzip -q "$zip" -d "$work/unpacked"
+sed 's/$/\r/' "$expected" >"$work/expected-crlf.txt"
+check "the zip holds the face, Qt's texts, the licences and README.txt, texts with CR LF" package_extras
+phase_end
+
+phase "installer" "Windows installer: silent install, a click from the Start menu, silent uninstall"
+wine "$setup" /S >"$work/setup.log" 2>&1
+check "silent install exits with 0" [ $? -eq 0 ]
+timeout 60 wineserver -w
+check "installed files are the zip's, with uninstall.exe" installed_files
+check "the Start-menu entry is there" [ -f "$shortcut" ]
 check "the entry in the list of installed programs" registry_entry
 
 # The Start-menu entry starts the program as Explorer would, in the entry's
@@ -189,21 +214,15 @@ wine "$uninstaller" /S >"$work/uninstall.log" 2>&1
 check "silent uninstall exits with 0" [ $? -eq 0 ]
 # The uninstaller runs on from a copy in the temporary folder, so that it can
 # remove itself: wait for every program of the prefix to end.
-wineserver -w
-nothing_left() {
-  [ ! -e "$1" ] && return 0
-  echo "left behind:" >&2
-  find "$1" >&2
-  return 1
-}
+timeout 60 wineserver -w
 check "the installation folder is gone" nothing_left "$install_dir"
 check "the Start-menu entry is gone" [ ! -e "$shortcut" ]
 check "the entry in the list of installed programs is gone" \
   bash -c "! wine reg query '$uninstall_key' /reg:64 >/dev/null 2>&1"
 check "result.txt in Documents stays" [ -f "$documents/result.txt" ]
+phase_end
 
-# --- The zip -------------------------------------------------------------------
-
+phase "zip" "Windows zip: the program from its unpacked folder"
 # On C:, as a user would unpack it, so that no folder of the build machine
 # is near it; started from a folder of its own, which gets result.txt.
 mkdir -p "$drive_c/unpacked" "$drive_c/run"
@@ -213,17 +232,7 @@ cp -r "$package" "$drive_c/unpacked/"
 program_pid=$!
 check "unpacked zip: one click, closed with exit code 0" click_and_close "$drive_c/run/result.txt"
 check "unpacked zip: result.txt is the Linux block with CR LF" same_block "$drive_c/run/result.txt"
-
-# Wine's log names every DLL loaded: "native" ones are files of the package
-# (or of Windows' own folder, which Wine fills with its builtin ones).
-loaded_from_package() {
-  local outside
-  grep -q "Loaded L\"C:\\\\\\\\unpacked\\\\\\\\$name\\\\\\\\platforms\\\\\\\\qwindows.dll\"" "$work/zip.log" ||
-    { echo "platforms\\qwindows.dll was not loaded from the package" >&2; return 1; }
-  outside=$(grep -o 'Loaded L"[^"]*" at [0-9a-fA-F]*: native' "$work/zip.log" |
-    grep -v -i -F -e "C:\\\\unpacked\\\\$name\\\\" -e 'C:\\windows\\' || true)
-  [ -z "$outside" ] || { echo "DLLs loaded from elsewhere:" >&2; echo "$outside" >&2; return 1; }
-}
 check "unpacked zip: every DLL not of Windows is loaded from the package" loaded_from_package
 
-finish
+phase_end
+report_end
