@@ -1,0 +1,238 @@
+#!/usr/bin/env bash
+# The two Windows packages under Wine in Xvfb, in a Wine prefix of their own
+# made afresh, as a user's machine would meet them:
+#   the installer: a silent install, its files, the Start-menu entry and the
+#   entry in the list of installed programs; the program started from the
+#   Start-menu entry, one click of Button1, the window closed; result.txt in
+#   the user's Documents folder must be the expected block with Windows' line
+#   ends; then the silent uninstall that the list of programs names, which
+#   must leave nothing of the program behind;
+#   the zip: unpacked, the program started from its folder, with no other
+#   folder on Wine's DLL search path, one click, the same block; every DLL
+#   it loads that Wine does not provide must come from the unpacked folder.
+# Usage: package_test.sh ZIP SETUP EXPECTED_BLOCK SEND_WM_DELETE
+#   EXPECTED_BLOCK: the block of one click on the default texts, as the Linux
+#   build writes it (LF line ends).
+# KEEP_PACKAGE_TEST=1 keeps its Wine prefix and logs and names their folder.
+# Each check counts (scripts/lib/report.sh); run on its own, the last line is
+# "N passed, M failed".
+set -uo pipefail
+[ $# -eq 4 ] || { echo "usage: $0 ZIP SETUP EXPECTED_BLOCK SEND_WM_DELETE" >&2; exit 2; }
+zip=$(realpath "$1") setup=$(realpath "$2") expected=$(realpath "$3") send_wm_delete=$(realpath "$4")
+here="$(cd "$(dirname "$0")" && pwd)"
+source "$here/../e2e/xvfb_session.sh"
+source "$here/../../scripts/lib/report.sh"
+
+# check WHAT COMMAND...: one counted check.
+check() {
+  local what=$1
+  shift
+  if "$@"; then passed; step "ok: $what"; else failed "$what"; fi
+}
+
+work=$(mktemp -d)
+inherited_report=${TRISECANT_REPORT:-}
+report_begin
+cleanup() {
+  [ -n "${WINEPREFIX:-}" ] && wineserver -k 2>/dev/null
+  stop_xvfb
+  if [ -n "${KEEP_PACKAGE_TEST:-}" ]; then echo "package test: kept $work" >&2; else rm -rf "$work"; fi
+  # The counts' file, when this script made it (report_begin's own trap).
+  [ -n "$inherited_report" ] || rm -f "$TRISECANT_REPORT"
+}
+trap cleanup EXIT
+
+# Wine links the prefix's Documents and Desktop to the home folder and turns
+# Start-menu entries into desktop menu entries there: a home of its own keeps
+# both inside this test.
+export HOME="$work/home" XDG_CONFIG_HOME="$work/home/.config" XDG_DATA_HOME="$work/home/.local/share"
+mkdir -p "$HOME"
+export WINEPREFIX="$work/prefix" WINEDEBUG=-all WINEDLLOVERRIDES='mscoree,mshtml=;winemenubuilder.exe=d'
+unset WINEPATH
+# The user's locale, as Wine maps it to Windows': a decimal comma, which the
+# default texts of the fields are written in.
+export LANG=de_DE.UTF-8
+unset LC_ALL LC_NUMERIC LC_MESSAGES
+
+name=$(basename "$zip" .zip)
+version=${name#trisecant-}
+version=${version%%-*}
+drive_c="$WINEPREFIX/drive_c"
+install_dir="$drive_c/Program Files/trisecant"
+shortcut="$drive_c/ProgramData/Microsoft/Windows/Start Menu/Programs/trisecant.lnk"
+uninstall_key='HKLM\Software\Microsoft\Windows\CurrentVersion\Uninstall\trisecant'
+gap='             '
+package="$work/unpacked/$name"
+
+make_prefix() {
+  if ! { wineboot -i && wineserver -w; } >"$work/wineboot.log" 2>&1; then
+    cat "$work/wineboot.log" >&2
+    return 1
+  fi
+  cp /usr/share/wine/fonts/* "$drive_c/windows/Fonts/"
+}
+
+# What the program does without, and so the clicks below cannot show: the
+# face of the form's texts, Qt's own German texts, the licences and the
+# README, every text with Windows' line ends.
+package_extras() {
+  local file ok=0
+  for file in LiberationSansNarrow-Regular.ttf LiberationSansNarrow-LICENSE.txt translations/qtbase_de.qm \
+              LICENSE.txt README.txt licenses/README.txt qt.conf; do
+    [ -s "$package/$file" ] || { echo "no $file in the zip" >&2; ok=1; }
+  done
+  while IFS= read -r file; do
+    if grep -q -v $'\r$' "$file"; then echo "${file#"$package"/} has a line without CR LF" >&2; ok=1; fi
+  done < <(find "$package" \( -name '*.txt' -o -name qt.conf \))
+  return $ok
+}
+
+# The value of one entry of the uninstall key, as Windows' reg prints it.
+registry_value() {
+  wine reg query "$uninstall_key" /v "$1" /reg:64 2>/dev/null | tr -d '\r' |
+    sed -n "s/^ *$1 *REG_[A-Z_]* *//p"
+}
+
+# click_and_close RESULT: waits for the window, clicks Button1, waits for
+# the 20 rows in RESULT and closes the window. With program_pid set, it then
+# waits for that process and fails unless it ended with 0; without, it waits
+# for every program of the prefix to end.
+click_and_close() {
+  local result=$1 window rows status
+  window=$(wait_for_window Form1) || return 1
+  click_at "$window" 550 92
+  for _ in $(seq 300); do
+    rows=$(grep -c "$gap" "$result" 2>/dev/null)
+    [ "${rows:-0}" -ge 21 ] && break
+    sleep 0.1
+  done
+  "$send_wm_delete" "$window" || return 1
+  if [ -z "${program_pid:-}" ]; then
+    timeout 60 wineserver -w || { echo "the program did not end" >&2; return 1; }
+    return 0
+  fi
+  status=0
+  wait "$program_pid" || status=$?
+  program_pid=
+  [ "$status" -eq 0 ] || { echo "the program ended with $status" >&2; return 1; }
+}
+
+# same_block FILE: whether FILE is the expected block with Windows' line ends.
+same_block() {
+  cmp -s "$work/expected-crlf.txt" "$1" && return 0
+  echo "result.txt differs from the expected block:" >&2
+  diff <(tr -d '\r' <"$1") "$expected" | head -n 10 >&2
+  return 1
+}
+
+# The installed files: the zip's, byte for byte, and the uninstaller.
+installed_files() {
+  [ -f "$install_dir/uninstall.exe" ] || { echo "no uninstall.exe" >&2; return 1; }
+  diff <(cd "$package" && find . -type f | LC_ALL=C sort) \
+       <(cd "$install_dir" && find . -type f ! -path ./uninstall.exe | LC_ALL=C sort) >&2 || return 1
+  local file
+  while IFS= read -r file; do
+    cmp -s "$package/$file" "$install_dir/$file" || { echo "$file differs from the zip's" >&2; return 1; }
+  done < <(cd "$package" && find . -type f)
+}
+
+expect_value() {
+  local value
+  value=$(registry_value "$1")
+  [ "$value" = "$2" ] || { echo "$1 is '$value', not '$2'" >&2; return 1; }
+}
+registry_entry() {
+  local dir='C:\Program Files\trisecant' ok=0 size
+  expect_value DisplayName trisecant || ok=1
+  expect_value DisplayVersion "$version" || ok=1
+  expect_value Publisher "The trisecant authors" || ok=1
+  expect_value DisplayIcon "$dir\\trisecant.exe,0" || ok=1
+  expect_value InstallLocation "$dir" || ok=1
+  expect_value UninstallString "\"$dir\\uninstall.exe\"" || ok=1
+  expect_value QuietUninstallString "\"$dir\\uninstall.exe\" /S" || ok=1
+  expect_value NoModify 0x1 || ok=1
+  expect_value NoRepair 0x1 || ok=1
+  size=$(registry_value EstimatedSize)
+  [[ $size =~ ^0x[0-9a-f]+$ ]] && [ $((size)) -gt 1000 ] || { echo "EstimatedSize is '$size'" >&2; ok=1; }
+  # A 64-bit entry: none in the 32-bit view.
+  if wine reg query "$uninstall_key" /reg:32 >/dev/null 2>&1; then echo "an entry in the 32-bit view" >&2; ok=1; fi
+  return $ok
+}
+
+# nothing_left PATH: fails, naming what is there, unless PATH is gone.
+nothing_left() {
+  [ ! -e "$1" ] && return 0
+  echo "left behind:" >&2
+  find "$1" >&2
+  return 1
+}
+
+# Wine's log names every DLL loaded: "native" ones are files of the package
+# (or of Windows' own folder, which Wine fills with its builtin ones).
+loaded_from_package() {
+  local outside
+  grep -q "Loaded L\"C:\\\\\\\\unpacked\\\\\\\\$name\\\\\\\\platforms\\\\\\\\qwindows.dll\"" "$work/zip.log" ||
+    { echo "platforms\\qwindows.dll was not loaded from the package" >&2; return 1; }
+  outside=$(grep -o 'Loaded L"[^"]*" at [0-9a-fA-F]*: native' "$work/zip.log" |
+    grep -v -i -F -e "C:\\\\unpacked\\\\$name\\\\" -e 'C:\\windows\\' || true)
+  [ -z "$outside" ] || { echo "DLLs loaded from elsewhere:" >&2; echo "$outside" >&2; return 1; }
+}
+
+phase "package" "Windows packages: a fresh Wine prefix, the zip's contents"
+required "starting Xvfb" start_xvfb
+required "making the Wine prefix" make_prefix
+required "unpacking $(basename "$zip")" unzip -q "$zip" -d "$work/unpacked"
+sed 's/$/\r/' "$expected" >"$work/expected-crlf.txt"
+check "the zip holds the face, Qt's texts, the licences and README.txt, texts with CR LF" package_extras
+phase_end
+
+phase "installer" "Windows installer: silent install, a click from the Start menu, silent uninstall"
+wine "$setup" /S >"$work/setup.log" 2>&1
+check "silent install exits with 0" [ $? -eq 0 ]
+timeout 60 wineserver -w
+check "installed files are the zip's, with uninstall.exe" installed_files
+check "the Start-menu entry is there" [ -f "$shortcut" ]
+check "the entry in the list of installed programs" registry_entry
+
+# The Start-menu entry starts the program as Explorer would, in the entry's
+# working directory: the Documents folder, which Wine links to the home
+# folder. start returns once the program runs (its exit code is the zip's
+# check below).
+documents="$drive_c/users/$(id -un)/Documents"
+rm -f "$documents/result.txt"
+wine start "C:\\ProgramData\\Microsoft\\Windows\\Start Menu\\Programs\\trisecant.lnk" >"$work/installed.log" 2>&1
+check "installed program: started from the Start-menu entry" [ $? -eq 0 ]
+program_pid=
+check "installed program: one click, window closed, program ended" click_and_close "$documents/result.txt"
+check "installed program: result.txt in Documents is the Linux block with CR LF" \
+  same_block "$documents/result.txt"
+
+quiet=$(registry_value QuietUninstallString)
+uninstaller=${quiet%\" /S}
+uninstaller=${uninstaller#\"}
+wine "$uninstaller" /S >"$work/uninstall.log" 2>&1
+check "silent uninstall exits with 0" [ $? -eq 0 ]
+# The uninstaller runs on from a copy in the temporary folder, so that it can
+# remove itself: wait for every program of the prefix to end.
+timeout 60 wineserver -w
+check "the installation folder is gone" nothing_left "$install_dir"
+check "the Start-menu entry is gone" [ ! -e "$shortcut" ]
+check "the entry in the list of installed programs is gone" \
+  bash -c "! wine reg query '$uninstall_key' /reg:64 >/dev/null 2>&1"
+check "result.txt in Documents stays" [ -f "$documents/result.txt" ]
+phase_end
+
+phase "zip" "Windows zip: the program from its unpacked folder"
+# On C:, as a user would unpack it, so that no folder of the build machine
+# is near it; started from a folder of its own, which gets result.txt.
+mkdir -p "$drive_c/unpacked" "$drive_c/run"
+cp -r "$package" "$drive_c/unpacked/"
+(cd "$drive_c/run" && WINEDEBUG=+loaddll exec wine "C:\\unpacked\\$name\\trisecant.exe") \
+  >"$work/zip.log" 2>&1 &
+program_pid=$!
+check "unpacked zip: one click, closed with exit code 0" click_and_close "$drive_c/run/result.txt"
+check "unpacked zip: result.txt is the Linux block with CR LF" same_block "$drive_c/run/result.txt"
+check "unpacked zip: every DLL not of Windows is loaded from the package" loaded_from_package
+
+phase_end
+report_end
