@@ -1,6 +1,7 @@
 #include "result_number.h"
 
 #include <charconv>
+#include <cstdio>
 #include <system_error>
 
 namespace {
@@ -15,10 +16,17 @@ constexpr std::size_t LongestText = 1 + 309 + 1 + Decimals;
 
 void AppendResultNumber(std::string& line, double value)
 {
-    char text[LongestText];
-    const auto [end, error] = std::to_chars(text, text + sizeof text, value, std::chars_format::fixed, Decimals);
+    char text[LongestText + 1];
+#if defined(__cpp_lib_to_chars)
+    const auto [end, error] = std::to_chars(text, text + LongestText, value, std::chars_format::fixed, Decimals);
     // The buffer holds every double's text, so the conversion cannot fail.
     const std::size_t length = error == std::errc{} ? static_cast<std::size_t>(end - text) : 0;
+#else
+    // The libc++ of emscripten 3.1.6 converts no floating value. Its C
+    // library (musl) prints exactly, and with a point under every locale.
+    const int printed = std::snprintf(text, sizeof text, "%.*f", Decimals, value);
+    const std::size_t length = printed > 0 ? static_cast<std::size_t>(printed) : 0;
+#endif
     if (length < FieldWidth)
         line.append(FieldWidth - length, ' ');
     line.append(text, length);

@@ -13,6 +13,7 @@
 
 #include "conversion_error.h"
 #include "resources.h"
+#include "screen.h"
 #include "translations.h"
 #include "window_system_failure.h"
 
@@ -100,6 +101,7 @@ void TApplication::Initialize()
         qInstallMessageHandler(RunningMessage);
     }
     InstallTranslations();
+    TranslatePageControls();
     if (const char* const* icon = FindIconResource("MAINICON"))
         QApplication::setWindowIcon(QIcon(QPixmap(icon)));
 }
@@ -118,15 +120,18 @@ void TApplication::FormClosed(TForm* form)
         QApplication::quit();
 }
 
-void TApplication::ShowException(const Exception& E)
+void TApplication::ShowException(const Exception& E, const std::function<void()>& dismissed)
 {
     if (!QApplication::instance()) {
         std::fprintf(stderr, "%s\n", E.Message.c_str());
+        if (dismissed)
+            dismissed();
         return;
     }
-    QMessageBox box(QMessageBox::Critical, QApplication::applicationName(),
-                    QString::fromStdString(E.Message), QMessageBox::Ok);
-    box.exec();
+    ShowMessageBox(new QMessageBox(QMessageBox::Critical, QApplication::applicationName(),
+                                   QString::fromStdString(E.Message), QMessageBox::Ok,
+                                   mainForm_ && mainForm_->Visible() ? mainForm_->Window() : nullptr),
+                   dismissed);
 }
 
 void TApplication::DispatchEvent(const std::function<void()>& handler)
@@ -143,6 +148,9 @@ void TApplication::DispatchEvent(const std::function<void()>& handler)
         // of ours to show.
         ShowException(Exception(""));
     }
+    // Where the system keeps what the handler wrote in memory first (a
+    // browser), it is stored now; a failure is shown like the handler's own.
+    StoreWrittenFiles([this](const std::string& message) { ShowException(Exception(message)); });
 }
 
 void TApplication::ShowConversionError(EConvertError& E)
@@ -155,10 +163,11 @@ void TApplication::ShowConversionError(EConvertError& E)
         return;
     }
     E.NameField(field->DisplayName());
-    ShowException(E);
     // Back in the field, with its text selected, so that typing replaces it.
-    field->SetFocus();
-    field->SelectAll();
+    ShowException(E, [field] {
+        field->SetFocus();
+        field->SelectAll();
+    });
 }
 
 // Never destroyed by the exit handlers: the start-up code finalizes it once

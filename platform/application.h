@@ -36,9 +36,10 @@ public:
     // Shows the main window and processes messages until it is closed.
     void Run();
 
-    // A modal box with the exception's message; returns when the user has
-    // dismissed it.
-    void ShowException(const Exception& E);
+    // A modal box with the exception's message; dismissed is called once
+    // the user has closed it. On a desktop this returns only then; in a
+    // browser, which cannot wait, at once (screen.h).
+    void ShowException(const Exception& E, const std::function<void()>& dismissed = {});
 
     // Runs an event handler; an exception that leaves it is shown, and the
     // message loop goes on. As at the program's entry, an Exception is shown

@@ -2,20 +2,15 @@
 
 #include <QAccessible>
 #include <QAction>
-#include <QClipboard>
-#include <QGuiApplication>
 #include <QImage>
-#include <QImageWriter>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QSaveFile>
 #include <QWidget>
 
 #include "application.h"
-#include "exception/exception.h"
 #include "image_view.h"
 #include "qt_colors.h"
-#include "messages/translated_text.h"
+#include "screen.h"
 
 namespace {
 
@@ -162,27 +157,9 @@ TImage::TImage(TComponent* Owner, QWidget* parent, int width, int height)
 
 TImage::~TImage() = default;
 
-void TImage::CopyToClipboard() const { QGuiApplication::clipboard()->setImage(*surface_); }
+void TImage::CopyToClipboard() const { CopyImageToClipboard(*surface_); }
 
-void TImage::SaveToFile(const std::string& FileName) const
-{
-    const auto fail = [&FileName](const QString& reason) {
-        throw Exception(FillIn(TranslatedText("TImage", "The picture cannot be saved as %1: %2"),
-                               {FileName, reason.toStdString()}));
-    };
-    // Written aside and then put in the file's place: a failure leaves a file
-    // that was there as it was.
-    QSaveFile file(QString::fromStdString(FileName));
-    if (!file.open(QIODevice::WriteOnly))
-        fail(file.errorString());
-    QImageWriter writer(&file, "png");
-    if (!writer.write(*surface_)) {
-        file.cancelWriting();
-        fail(writer.errorString());
-    }
-    if (!file.commit())
-        fail(file.errorString());
-}
+void TImage::SaveToFile(const std::string& FileName) const { WriteImageFile(*surface_, FileName); }
 
 void TImage::AddPopupMenuItem(const std::string& Caption, TNotifyEvent OnClick)
 {

@@ -11,6 +11,7 @@
 #include <QWidget>
 
 #include "font_substitutes.h"
+#include "screen.h"
 #include "qt_colors.h"
 #include "messages/translated_text.h"
 
@@ -39,7 +40,8 @@ protected:
     void showEvent(QShowEvent* event) override
     {
         QWidget::showEvent(event);
-        if (!sized_) {
+        // A full-screen window (in a browser, screen.h) has no frame and keeps its size.
+        if (!sized_ && !isFullScreen()) {
             sized_ = true;
             const QSize frame = frameGeometry().size() - geometry().size();
             resize(outerSize_ - frame);
@@ -179,7 +181,7 @@ void TForm::CreateControl(const FormDescription& form, const ControlDescription&
     }
 }
 
-void TForm::Show() { window_->show(); }
+void TForm::Show() { ShowFormWindow(window_.get()); }
 
 void TForm::Close() { window_->close(); }
 

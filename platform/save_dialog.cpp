@@ -1,9 +1,9 @@
 #include "save_dialog.h"
 
-#include <QFileDialog>
-#include <QStringList>
+#include <QWidget>
 
 #include "controls.h"
+#include "screen.h"
 
 namespace {
 
@@ -19,16 +19,7 @@ bool TSaveDialog::Execute(const TControl* owner)
     if (nameSource) {
         chosen = nameSource(*this);
     } else {
-        // A dialog object rather than QFileDialog::getSaveFileName, which has
-        // no default suffix. Overwriting is confirmed unless told otherwise.
-        QFileDialog dialog(owner ? owner->Widget()->window() : nullptr, QString::fromStdString(Title));
-        dialog.setAcceptMode(QFileDialog::AcceptSave);
-        dialog.setFileMode(QFileDialog::AnyFile);
-        dialog.setNameFilter(QString::fromStdString(Filter));
-        dialog.setDefaultSuffix(QString::fromStdString(DefaultExt));
-        dialog.selectFile(QString::fromStdString(FileName));
-        if (dialog.exec() == QDialog::Accepted && !dialog.selectedFiles().isEmpty())
-            chosen = dialog.selectedFiles().constFirst().toStdString();
+        chosen = AskSaveFileName(owner ? owner->Widget()->window() : nullptr, Title, Filter, DefaultExt, FileName);
     }
     if (!chosen || chosen->empty())
         return false;

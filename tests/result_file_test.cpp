@@ -89,6 +89,8 @@ TEST_F(ResultFileTest, TwoRunsAppendTwoBlocks)
 
 TEST_F(ResultFileTest, UsesADecimalPointUnderACommaLocale)
 {
+    if (!CommaLocaleOfTheCLibrary)
+        GTEST_SKIP() << "this system's C library has no locale with a decimal comma";
     const std::string previous = std::setlocale(LC_ALL, nullptr);
     ASSERT_NE(std::setlocale(LC_ALL, CommaLocaleOfTheCLibrary), nullptr)
         << "the " << CommaLocaleOfTheCLibrary << " locale must be installed";

@@ -1,11 +1,17 @@
 #include "triangle_text.h"
 
 #include <charconv>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <string>
 #include <string_view>
 #include <system_error>
 
 // std::from_chars and std::to_chars never look at the locale, and read and
-// write the same texts with every C library, a NaN's sign included.
+// write the same texts with every C library, a NaN's sign included. The
+// libc++ of emscripten 3.1.6 has neither for floating values: there its C
+// library (musl, exact, with a point under every locale) stands in.
 
 namespace {
 
@@ -35,11 +41,24 @@ std::size_t ReadNumber(std::string_view text, double& number)
     const char* first = text.data() + digits;
     if (digits < text.size() && (text[digits] == '-' || text[digits] == '+'))
         return 0;
+#if defined(__cpp_lib_to_chars)
     const auto [end, error] = std::from_chars(first, text.data() + text.size(), number, format);
     // A tiny value that rounds to a subnormal is out of range to from_chars
     // but read correctly; only a text that is no number at all is refused.
     if (end == first || (error != std::errc{} && error != std::errc::result_out_of_range))
         return 0;
+#else
+    // strtod would skip blanks; it reads a hexadecimal text with its "0x".
+    if (first == text.data() + text.size() || IsBlank(*first) || *first == '\n')
+        return 0;
+    const std::string copy(text.substr(digits - (format == std::chars_format::hex ? 2 : 0)));
+    char* stop = nullptr;
+    number = std::strtod(copy.c_str(), &stop);
+    const std::size_t prefix = format == std::chars_format::hex ? 2 : 0;
+    if (static_cast<std::size_t>(stop - copy.c_str()) <= prefix)
+        return 0;
+    const char* end = text.data() + (digits - prefix) + static_cast<std::size_t>(stop - copy.c_str());
+#endif
     if (negative)
         number = -number;
     return static_cast<std::size_t>(end - text.data());
@@ -72,8 +91,18 @@ std::string TriangleText(const TriangleNumbers& numbers)
     std::string text;
     for (double number : numbers) {
         char field[64];
+#if defined(__cpp_lib_to_chars)
         const auto [end, error] = std::to_chars(field, field + sizeof field, number, std::chars_format::hex);
         std::string_view written(field, error == std::errc{} ? static_cast<std::size_t>(end - field) : 0);
+#else
+        int printed = std::snprintf(field, sizeof field, "%a", number);
+        // As to_chars writes it: without the "0x".
+        if (char* x = std::strstr(field, "0x"); x && printed > 2) {
+            std::memmove(x, x + 2, std::strlen(x + 2) + 1);
+            printed -= 2;
+        }
+        std::string_view written(field, printed > 0 ? static_cast<std::size_t>(printed) : 0);
+#endif
         if (!text.empty()) text += ' ';
         // Finite values as "%a" writes them: the sign, then "0x".
         const bool negative = written.starts_with('-');

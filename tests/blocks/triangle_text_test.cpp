@@ -29,6 +29,8 @@ using Limits = std::numeric_limits<double>;
 // in the C notation under a locale whose decimal separator is a comma.
 TEST(TriangleText, KeepsEveryBitUnderACommaLocale)
 {
+    if (!CommaLocaleOfTheCLibrary)
+        GTEST_SKIP() << "this system's C library has no locale with a decimal comma";
     const std::string previous = std::setlocale(LC_ALL, nullptr);
     ASSERT_NE(std::setlocale(LC_ALL, CommaLocaleOfTheCLibrary), nullptr)
         << "the " << CommaLocaleOfTheCLibrary << " locale must be installed";

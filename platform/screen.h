@@ -1,0 +1,47 @@
+#pragma once
+
+#include <functional>
+#include <optional>
+#include <string>
+
+class QImage;
+class QMessageBox;
+class QWidget;
+
+// What a desktop and a browser page do differently with the program's
+// windows and files, one file each (screen_desktop.cpp, screen_wasm.cpp).
+
+// Shows a form's window: on a desktop as a framed window of the form's size,
+// in a page frameless over the whole canvas, its client area's upper-left
+// corner at the canvas's.
+void ShowFormWindow(QWidget* window);
+
+// Shows the box modally and calls dismissed once the user has closed it. A
+// desktop waits here (exec); a browser cannot, so there the box is
+// window-modal (open) and this returns at once.
+void ShowMessageBox(QMessageBox* box, const std::function<void()>& dismissed);
+
+// Asks for the name of a file to save to, over the window of parent; nothing
+// for Cancel. A browser asks where its download goes by itself: there the
+// suggested name is the answer.
+std::optional<std::string> AskSaveFileName(QWidget* parent, const std::string& title, const std::string& filter,
+                                           const std::string& defaultSuffix, const std::string& suggested);
+
+// Puts the image on the clipboard as a PNG; throws Exception, in the user's
+// language, where the system does not allow it.
+void CopyImageToClipboard(const QImage& image);
+
+// Writes the image as a PNG file of that name (a desktop), or offers the
+// PNG as a download of that name (a browser, which asks where). Throws
+// Exception with the reason when it fails; a file that was there stays.
+void WriteImageFile(const QImage& image, const std::string& fileName);
+
+// Files written by a click that a browser keeps in memory until they are
+// stored in the site's storage: stores them, and calls failed with the
+// message to show when that fails, after the files have been put back as
+// they were stored last. Nothing to do on a desktop, whose writes are done.
+void StoreWrittenFiles(const std::function<void(const std::string& message)>& failed);
+
+// Gives the page's own controls (a browser's: the bar above the canvas) the
+// texts in the program's language. Nothing on a desktop.
+void TranslatePageControls();

@@ -1,0 +1,64 @@
+#include "screen.h"
+
+#include <QClipboard>
+#include <QFileDialog>
+#include <QGuiApplication>
+#include <QImage>
+#include <QImageWriter>
+#include <QMessageBox>
+#include <QSaveFile>
+#include <QWidget>
+
+#include "exception/exception.h"
+#include "messages/translated_text.h"
+
+void ShowFormWindow(QWidget* window) { window->show(); }
+
+void ShowMessageBox(QMessageBox* box, const std::function<void()>& dismissed)
+{
+    box->exec();
+    if (dismissed)
+        dismissed();
+}
+
+std::optional<std::string> AskSaveFileName(QWidget* parent, const std::string& title, const std::string& filter,
+                                           const std::string& defaultSuffix, const std::string& suggested)
+{
+    // A dialog object rather than QFileDialog::getSaveFileName, which has
+    // no default suffix. Overwriting is confirmed unless told otherwise.
+    QFileDialog dialog(parent, QString::fromStdString(title));
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setFileMode(QFileDialog::AnyFile);
+    dialog.setNameFilter(QString::fromStdString(filter));
+    dialog.setDefaultSuffix(QString::fromStdString(defaultSuffix));
+    dialog.selectFile(QString::fromStdString(suggested));
+    if (dialog.exec() == QDialog::Accepted && !dialog.selectedFiles().isEmpty())
+        return dialog.selectedFiles().constFirst().toStdString();
+    return std::nullopt;
+}
+
+void CopyImageToClipboard(const QImage& image) { QGuiApplication::clipboard()->setImage(image); }
+
+void WriteImageFile(const QImage& image, const std::string& fileName)
+{
+    const auto fail = [&fileName](const QString& reason) {
+        throw Exception(FillIn(TranslatedText("TImage", "The picture cannot be saved as %1: %2"),
+                               {fileName, reason.toStdString()}));
+    };
+    // Written aside and then put in the file's place: a failure leaves a file
+    // that was there as it was.
+    QSaveFile file(QString::fromStdString(fileName));
+    if (!file.open(QIODevice::WriteOnly))
+        fail(file.errorString());
+    QImageWriter writer(&file, "png");
+    if (!writer.write(image)) {
+        file.cancelWriting();
+        fail(writer.errorString());
+    }
+    if (!file.commit())
+        fail(file.errorString());
+}
+
+void StoreWrittenFiles(const std::function<void(const std::string&)>&) {}
+
+void TranslatePageControls() {}

@@ -1,0 +1,177 @@
+# Shared by the web set-up: the program built with Debian's emscripten for
+# WebAssembly and run in a browser. Debian has no Qt or GoogleTest for wasm,
+# so these are built once from Debian's own sources into the cache (beside
+# the Windows Qt) and reused while their inputs are unchanged. Source
+# packages.sh, windows.sh (the cache, the source and the in-place build),
+# then this, then call:
+#   web_ensure_packages   emscripten, Ninja, Debian's host Qt tools
+#   web_emsdk             the folder Qt takes for an emsdk; exports EMSDK, NODE_PATH
+#   web_qt                Qt 6 for wasm; sets WEB_QT_PREFIX
+#   web_googletest        GoogleTest for wasm; sets WEB_GTEST_PREFIX
+#   web_setup             all four in turn
+#   web_cmake_arguments   after web_setup: fills WEB_CMAKE_ARGUMENTS
+# The cache, the jobs and the logs are those of windows.sh.
+
+web_emscripten_toolchain=/usr/share/emscripten/cmake/Modules/Platform/Emscripten.cmake
+web_top="$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)"
+
+web_ensure_packages() {
+  # node-acorn is the parser of emcc's optimiser; the host Qt gives moc, rcc,
+  # uic and lrelease to the wasm build (QT_HOST_PATH=/usr).
+  ensure_packages emscripten node-acorn ninja-build cmake dpkg-dev xz-utils zip \
+    qt6-base-dev qt6-base-dev-tools qt6-l10n-tools qt6-tools-dev googletest
+}
+
+web_compiler_id() {
+  emcc --version 2>/dev/null | sed -n 1p
+  echo "emscripten $(windows_version emscripten)"
+}
+
+# web_emsdk: Qt looks for $EMSDK/.emscripten and $EMSDK/upstream/emscripten/emcc,
+# which Debian's layout does not have; a folder of links to Debian's emscripten
+# stands in for it. emcc's optimiser needs Debian's acorn, which a node that is
+# not Debian's does not find by itself.
+web_emsdk() {
+  local dest
+  dest="$(windows_cache)/web/emsdk-$(windows_hash <<<"$(web_compiler_id)")"
+  export EMSDK=$dest
+  export NODE_PATH=/usr/share/nodejs${NODE_PATH:+:$NODE_PATH}
+  [ -f "$dest/.emscripten" ] && return 0
+  windows_in_place "$dest" "$(windows_log web-emsdk)" web_make_emsdk
+}
+
+web_make_emsdk() {
+  local work=$2 tool root="$2/stage/upstream/emscripten"
+  mkdir -p "$root" || return 1
+  for tool in emcc em++ emar emranlib; do
+    ln -s "/usr/bin/$tool" "$root/$tool" || return 1
+  done
+  ln -s /usr/share/emscripten/cmake "$root/cmake" &&
+    echo "EMSCRIPTEN_ROOT = '/upstream/emscripten'" >"$work/stage/.emscripten"
+}
+
+# --- Qt 6 for wasm -------------------------------------------------------------
+
+# The configure options, one a line (part of the cache key). Static and
+# without threads (a page without cross-origin isolation has none). Only what
+# the program and its tests use: Core, Gui, Widgets, Test, PNG; no network,
+# SQL, printing, D-Bus, XML, concurrency, JPEG or GIF.
+web_qt_options() {
+  printf '%s\n' \
+    -platform wasm-emscripten -static -release -no-feature-thread -qt-host-path /usr \
+    -nomake examples -nomake tests -nomake benchmarks \
+    -no-feature-sql -no-feature-network -no-feature-printsupport -no-feature-dbus \
+    -no-feature-xml -no-feature-concurrent -no-feature-jpeg -no-feature-gif \
+    -no-feature-tabletevent -no-feature-pdf
+}
+
+web_qt_inputs() {
+  echo "qt6-base source $(windows_version qt6-base-dev source:Version)"
+  echo "host tools $(windows_version qt6-base-dev-tools)"
+  web_compiler_id
+  web_qt_options
+}
+
+# web_qt: builds Qt for wasm unless the cache has it for the same inputs, and
+# sets WEB_QT_PREFIX to it.
+web_qt() {
+  local inputs version dest start
+  inputs=$(web_qt_inputs) || return 1
+  version=$(windows_version qt6-base-dev source:Version)
+  dest="$(windows_cache)/web/qt-${version%%+*}-$(windows_hash <<<"$inputs")"
+  WEB_QT_PREFIX=$dest
+  [ -d "$dest" ] && return 0
+  windows_qt_source || return 1
+  start=$SECONDS
+  echo "Building Qt ${version%%+*} for WebAssembly with $(windows_jobs) jobs, once (2 cores: about 20 min; log: $(windows_log web-qt))"
+  windows_in_place "$dest" "$(windows_log web-qt)" web_build_qt || return 1
+  echo "Qt for WebAssembly built in $((SECONDS - start)) s: $dest"
+}
+
+web_build_qt() {
+  local dest=$1 work=$2 log options
+  log=$(windows_log web-qt)
+  mapfile -t options < <(web_qt_options)
+  web_qt_inputs >"$work/inputs.txt" || return 1
+  mkdir -p "$work/build" || return 1
+  # Installed under its final path through DESTDIR, then moved into place.
+  (cd "$work/build" && run_logged "$log" "$WINDOWS_QT_SOURCE/configure" -prefix "$dest" "${options[@]}" -- \
+    -G Ninja -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake \
+    -DCMAKE_TOOLCHAIN_FILE="$web_emscripten_toolchain") &&
+    run_logged "$log" cmake --build "$work/build" --parallel "$(windows_jobs)" &&
+    run_logged "$log" env DESTDIR="$work/destdir" cmake --install "$work/build" &&
+    mv "$work/destdir$dest" "$work/stage" &&
+    mv "$work/inputs.txt" "$work/stage/trisecant-inputs.txt"
+}
+
+# --- GoogleTest for wasm -------------------------------------------------------
+
+web_googletest_options() {
+  printf '%s\n' -DCMAKE_BUILD_TYPE=Release -DBUILD_GMOCK=OFF -DINSTALL_GTEST=ON -DBUILD_SHARED_LIBS=OFF \
+    -Dgtest_disable_pthreads=ON
+}
+
+web_googletest_inputs() {
+  echo "googletest $(windows_version googletest)"
+  web_compiler_id
+  web_googletest_options
+}
+
+web_googletest() {
+  local inputs dest start
+  inputs=$(web_googletest_inputs) || return 1
+  dest="$(windows_cache)/web/googletest-$(windows_version googletest)-$(windows_hash <<<"$inputs")"
+  WEB_GTEST_PREFIX=$dest
+  [ -d "$dest" ] && return 0
+  start=$SECONDS
+  echo "Building GoogleTest for WebAssembly (log: $(windows_log web-googletest))"
+  windows_in_place "$dest" "$(windows_log web-googletest)" web_build_googletest || return 1
+  echo "GoogleTest for WebAssembly built in $((SECONDS - start)) s"
+}
+
+web_build_googletest() {
+  local dest=$1 work=$2 log options
+  log=$(windows_log web-googletest)
+  mapfile -t options < <(web_googletest_options)
+  web_googletest_inputs >"$work/inputs.txt" || return 1
+  run_logged "$log" cmake -S /usr/src/googletest -B "$work/build" -G Ninja \
+    -DCMAKE_TOOLCHAIN_FILE="$web_emscripten_toolchain" -DCMAKE_INSTALL_PREFIX="$dest" "${options[@]}" &&
+    run_logged "$log" cmake --build "$work/build" --parallel "$(windows_jobs)" &&
+    run_logged "$log" env DESTDIR="$work/destdir" cmake --install "$work/build" &&
+    mv "$work/destdir$dest" "$work/stage" &&
+    mv "$work/inputs.txt" "$work/stage/trisecant-inputs.txt"
+}
+
+# --- All of it -----------------------------------------------------------------
+
+web_setup() {
+  web_ensure_packages && web_emsdk && web_qt && web_googletest
+}
+
+# web_cmake_arguments: after web_setup, fills WEB_CMAKE_ARGUMENTS with what
+# configuring the project for wasm needs (Qt's qt-cmake toolchain, which
+# loads emscripten's after it):
+#   web_cmake_arguments && cmake -S . -B build-web "${WEB_CMAKE_ARGUMENTS[@]}"
+web_cmake_arguments() {
+  WEB_CMAKE_ARGUMENTS=(
+    -G Ninja
+    -DCMAKE_TOOLCHAIN_FILE="$WEB_QT_PREFIX/lib/cmake/Qt6/qt.toolchain.cmake"
+    -DQT_CHAINLOAD_TOOLCHAIN_FILE="$web_top/cmake/wasm32-emscripten.toolchain.cmake"
+    -DTRISECANT_WEB_GTEST_PREFIX="$WEB_GTEST_PREFIX"
+  )
+}
+
+# web_build DIR: configures (once) and builds the project for wasm in DIR,
+# warnings as errors; the page is then in DIR/page. Output goes to the log
+# and is shown when a step fails.
+web_build() {
+  local dir=$1 log
+  log=$(windows_log web-build)
+  : >"$log"
+  web_cmake_arguments
+  if [ ! -f "$dir/CMakeCache.txt" ]; then
+    run_logged "$log" cmake -S "$web_top" -B "$dir" "${WEB_CMAKE_ARGUMENTS[@]}" \
+      -DCMAKE_BUILD_TYPE=Release -DTRISECANT_WARNINGS_AS_ERRORS=ON || return 1
+  fi
+  run_logged "$log" nice cmake --build "$dir" --parallel "$(windows_jobs)"
+}

@@ -1,0 +1,3 @@
+#include "result_file_format.h"
+
+const char* const TextFileLineEnd = "\n";
