@@ -165,9 +165,9 @@ void StoreWrittenFiles(const std::function<void(const std::string& message)>& fa
 
 void TranslatePageControls()
 {
-    const auto translate = emscripten::val::module_property("trisecantTranslatePage");
-    if (translate.isUndefined())
+    const auto showTexts = emscripten::val::module_property("trisecantTranslatePage");
+    if (showTexts.isUndefined())
         return;
-    translate(TranslatedText("Page", "Download result.txt"), TranslatedText("Page", "Delete result.txt"),
+    showTexts(TranslatedText("Page", "Download result.txt"), TranslatedText("Page", "Delete result.txt"),
               TranslatedText("Page", "Empty result.txt? Every block in it is then lost."));
 }

@@ -251,5 +251,35 @@
         <source>The picture cannot be saved as %1: %2</source>
         <translation>Das Bild kann nicht als %1 gespeichert werden: %2</translation>
     </message>
+    <message>
+        <source>The browser lets a page copy a picture only when the page comes from https or from this computer.</source>
+        <translation>Der Browser lässt eine Seite ein Bild nur kopieren, wenn die Seite über https oder von diesem Rechner kommt.</translation>
+    </message>
+</context>
+<context>
+    <name>Page</name>
+    <message>
+        <source>Download result.txt</source>
+        <translation>result.txt herunterladen</translation>
+    </message>
+    <message>
+        <source>Delete result.txt</source>
+        <translation>result.txt löschen</translation>
+    </message>
+    <message>
+        <source>Empty result.txt? Every block in it is then lost.</source>
+        <translation>result.txt leeren? Alle Blöcke darin gehen dann verloren.</translation>
+    </message>
+</context>
+<context>
+    <name>StoredFiles</name>
+    <message>
+        <source>the browser&apos;s storage for this page is full</source>
+        <translation>der Speicher des Browsers für diese Seite ist voll</translation>
+    </message>
+    <message>
+        <source>the browser does not let this page store files (%1)</source>
+        <translation>der Browser lässt diese Seite keine Dateien speichern (%1)</translation>
+    </message>
 </context>
 </TS>

@@ -251,5 +251,35 @@
         <source>The picture cannot be saved as %1: %2</source>
         <translation>No se puede guardar la imagen como %1: %2</translation>
     </message>
+    <message>
+        <source>The browser lets a page copy a picture only when the page comes from https or from this computer.</source>
+        <translation>El navegador solo deja que una página copie una imagen cuando la página viene de https o de este ordenador.</translation>
+    </message>
+</context>
+<context>
+    <name>Page</name>
+    <message>
+        <source>Download result.txt</source>
+        <translation>Descargar result.txt</translation>
+    </message>
+    <message>
+        <source>Delete result.txt</source>
+        <translation>Borrar result.txt</translation>
+    </message>
+    <message>
+        <source>Empty result.txt? Every block in it is then lost.</source>
+        <translation>¿Vaciar result.txt? Todos sus bloques se perderán.</translation>
+    </message>
+</context>
+<context>
+    <name>StoredFiles</name>
+    <message>
+        <source>the browser&apos;s storage for this page is full</source>
+        <translation>el almacenamiento del navegador para esta página está lleno</translation>
+    </message>
+    <message>
+        <source>the browser does not let this page store files (%1)</source>
+        <translation>el navegador no deja que esta página guarde archivos (%1)</translation>
+    </message>
 </context>
 </TS>

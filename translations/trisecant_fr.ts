@@ -251,5 +251,35 @@
         <source>The picture cannot be saved as %1: %2</source>
         <translation>Impossible d’enregistrer l’image sous %1 : %2</translation>
     </message>
+    <message>
+        <source>The browser lets a page copy a picture only when the page comes from https or from this computer.</source>
+        <translation>Le navigateur ne laisse une page copier une image que si la page vient de https ou de cet ordinateur.</translation>
+    </message>
+</context>
+<context>
+    <name>Page</name>
+    <message>
+        <source>Download result.txt</source>
+        <translation>Télécharger result.txt</translation>
+    </message>
+    <message>
+        <source>Delete result.txt</source>
+        <translation>Supprimer result.txt</translation>
+    </message>
+    <message>
+        <source>Empty result.txt? Every block in it is then lost.</source>
+        <translation>Vider result.txt ? Tous ses blocs seront alors perdus.</translation>
+    </message>
+</context>
+<context>
+    <name>StoredFiles</name>
+    <message>
+        <source>the browser&apos;s storage for this page is full</source>
+        <translation>l’espace de stockage du navigateur pour cette page est plein</translation>
+    </message>
+    <message>
+        <source>the browser does not let this page store files (%1)</source>
+        <translation>le navigateur ne laisse pas cette page enregistrer de fichiers (%1)</translation>
+    </message>
 </context>
 </TS>

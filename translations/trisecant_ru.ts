@@ -251,5 +251,35 @@
         <source>The picture cannot be saved as %1: %2</source>
         <translation>Не удаётся сохранить изображение как %1: %2</translation>
     </message>
+    <message>
+        <source>The browser lets a page copy a picture only when the page comes from https or from this computer.</source>
+        <translation>Браузер разрешает странице копировать изображение, только если страница открыта по https или с этого компьютера.</translation>
+    </message>
+</context>
+<context>
+    <name>Page</name>
+    <message>
+        <source>Download result.txt</source>
+        <translation>Скачать result.txt</translation>
+    </message>
+    <message>
+        <source>Delete result.txt</source>
+        <translation>Удалить result.txt</translation>
+    </message>
+    <message>
+        <source>Empty result.txt? Every block in it is then lost.</source>
+        <translation>Очистить result.txt? Все блоки в нём будут потеряны.</translation>
+    </message>
+</context>
+<context>
+    <name>StoredFiles</name>
+    <message>
+        <source>the browser&apos;s storage for this page is full</source>
+        <translation>хранилище браузера для этой страницы заполнено</translation>
+    </message>
+    <message>
+        <source>the browser does not let this page store files (%1)</source>
+        <translation>браузер не разрешает этой странице сохранять файлы (%1)</translation>
+    </message>
 </context>
 </TS>

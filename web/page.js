@@ -177,7 +177,7 @@
   }
 
   const config = {
-    qtCanvasElements: [canvas],
+    qtContainerElements: [canvas],
     instantiateWasm(imports, done) {
       fetchWithProgress('trisecant.wasm')
         .then((bytes) => {
@@ -203,7 +203,10 @@
     },
     // Called by the program after a click (screen_wasm.cpp).
     trisecantStoreFiles() {
-      storeFiles().then((failure) => module.trisecantFilesStored(failure));
+      storeFiles().then((failure) => {
+        if (failure) console.warn('result.txt was not stored: ' + failure);
+        module.trisecantFilesStored(failure);
+      });
     },
     // Called by the program once its texts are in the user's language.
     trisecantTranslatePage(download, remove, question) {

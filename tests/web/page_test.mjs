@@ -1,0 +1,333 @@
+// Drives the web edition's page in a headless browser as a user would: a
+// server on 127.0.0.1 serves the page folder, the browser types and clicks
+// on the canvas, and result.txt is read where the page keeps it (IndexedDB)
+// and as the browser downloads it. Prints "ok NAME" or "FAIL NAME: WHY" for
+// each check, then "N passed, M failed".
+// Usage: node page_test.mjs --page DIR --blocks DIR [--browser chromium|firefox]
+//   DIR of --blocks holds the x86-64 Linux blocks: default.txt (the
+//   window's defaults) and typed.txt (the defaults with 0.6 for x of P1).
+import fs from 'node:fs';
+import http from 'node:http';
+import os from 'node:os';
+import path from 'node:path';
+import puppeteer from 'puppeteer-core';
+
+const options = { browser: 'chromium' };
+for (let i = 2; i < process.argv.length; i += 2) options[process.argv[i].replace(/^--/, '')] = process.argv[i + 1];
+const isChromium = options.browser === 'chromium';
+const expected = {
+  default: fs.readFileSync(path.join(options.blocks, 'default.txt'), 'latin1'),
+  typed: fs.readFileSync(path.join(options.blocks, 'typed.txt'), 'latin1'),
+};
+
+// Client positions of the form's controls (the form's client area begins
+// at the canvas's upper-left corner); a point inside each.
+const at = {
+  Edit1: [64 + 40, 0 + 10], Edit2: [256 + 40, 0 + 10], Edit4: [256 + 40, 32 + 10], Edit5: [64 + 40, 64 + 10],
+  Button1: [512 + 37, 80 + 12],
+};
+
+let passed = 0;
+let failed = 0;
+async function check(name, body) {
+  try {
+    await body();
+    passed++;
+    console.log(`ok ${name}`);
+  } catch (error) {
+    failed++;
+    console.log(`FAIL ${name}: ${error.message.split('\n')[0]}`);
+  }
+}
+function expect(condition, why) {
+  if (!condition) throw new Error(why);
+}
+const sleep = (ms) => new Promise((resolve) => setTimeout(resolve, ms));
+
+// --- The server --------------------------------------------------------------
+
+const types = { '.html': 'text/html', '.js': 'text/javascript', '.css': 'text/css', '.wasm': 'application/wasm',
+                '.png': 'image/png' };
+const root = path.resolve(options.page);
+const server = http.createServer((request, response) => {
+  const name = decodeURIComponent(new URL(request.url, 'http://x').pathname).replace(/^\/+/, '') || 'index.html';
+  const file = path.join(root, path.normalize(name));
+  if (!file.startsWith(root + path.sep) || !fs.existsSync(file) || !fs.statSync(file).isFile()) {
+    response.writeHead(404);
+    response.end();
+    return;
+  }
+  const bytes = fs.readFileSync(file);
+  response.writeHead(200, { 'Content-Type': types[path.extname(file)] || 'application/octet-stream',
+                            'Content-Length': bytes.length });
+  response.end(bytes);
+});
+await new Promise((resolve) => server.listen(0, '127.0.0.1', resolve));
+const origin = `http://127.0.0.1:${server.address().port}`;
+
+// --- The browser -------------------------------------------------------------
+
+async function launch(language) {
+  const profile = fs.mkdtempSync(path.join(os.tmpdir(), 'trisecant-browser-'));
+  if (isChromium) {
+    const args = ['--headless=new', '--disable-gpu', '--disable-quic', '--no-first-run',
+                  '--disable-background-networking', '--disable-component-update', '--disable-sync',
+                  '--enable-unsafe-swiftshader', `--lang=${language}`, `--user-data-dir=${profile}`,
+                  '--window-size=1200,900'];
+    if (process.getuid?.() === 0) args.push('--no-sandbox');
+    return { profile, browser: await puppeteer.launch({ executablePath: '/usr/bin/chromium', headless: true,
+                                                        args, userDataDir: profile }) };
+  }
+  return { profile, browser: await puppeteer.launch({
+    browser: 'firefox', executablePath: '/usr/bin/firefox-esr', headless: true, userDataDir: profile,
+    extraPrefsFirefox: { 'intl.accept_languages': language, 'intl.locale.requested': language } }) };
+}
+
+// A page whose browser prefers the language; it records requests to other
+// hosts and the violations of the page's Content-Security-Policy.
+async function openPage(browser, language) {
+  const page = await browser.newPage();
+  await page.setViewport({ width: 1200, height: 900 });
+  if (process.env.TRISECANT_PAGE_LOG) {
+    page.on('console', (message) => console.log(`   page: ${message.text()}`));
+    page.on('pageerror', (error) => console.log(`   page error: ${error.message}`));
+  }
+  page.foreign = [];
+  page.on('request', (request) => {
+    if (!request.url().startsWith(origin) && !request.url().startsWith('blob:') &&
+        !request.url().startsWith('data:'))
+      page.foreign.push(request.url());
+  });
+  await page.evaluateOnNewDocument((languages) => {
+    Object.defineProperty(navigator, 'languages', { get: () => languages });
+    Object.defineProperty(navigator, 'language', { get: () => languages[0] });
+    window.cspViolations = [];
+    document.addEventListener('securitypolicyviolation', (event) => window.cspViolations.push(event.violatedDirective));
+  }, [language]);
+  await load(page, () => page.goto(`${origin}/index.html`));
+  return page;
+}
+
+// Waits until the program runs, and for its first frames.
+async function load(page, navigate) {
+  await navigate();
+  await page.waitForFunction(() => document.getElementById('progress').hidden, { timeout: 60000 });
+  await sleep(700);
+}
+
+async function clickAt(page, [x, y]) {
+  const box = await (await page.$('#screen')).boundingBox();
+  await page.mouse.click(box.x + x, box.y + y);
+  await sleep(150);
+}
+
+async function typeInto(page, field, text) {
+  await clickAt(page, at[field]);
+  await page.keyboard.down('Control');
+  await page.keyboard.press('KeyA');
+  await page.keyboard.up('Control');
+  await page.keyboard.type(text, { delay: 20 });
+  await sleep(100);
+}
+
+// result.txt as the site's storage holds it, null when it holds none.
+function stored(page) {
+  return page.evaluate(() => new Promise((resolve, reject) => {
+    const request = indexedDB.open('trisecant');
+    request.onerror = () => reject(new Error('the storage does not open'));
+    request.onsuccess = () => {
+      const database = request.result;
+      if (!database.objectStoreNames.contains('files')) {
+        resolve(null);
+        return;
+      }
+      const get = database.transaction('files').objectStore('files').get('result.txt');
+      get.onsuccess = () => resolve(get.result === undefined ? null : Array.from(get.result, (byte) =>
+        String.fromCharCode(byte)).join(''));
+      get.onerror = () => reject(new Error('result.txt cannot be read'));
+    };
+  }));
+}
+
+// Waits for the stored result.txt to be wanted, up to a few seconds.
+async function storedBecomes(page, wanted, why) {
+  let now;
+  for (let i = 0; i < 60; i++) {
+    now = await stored(page);
+    if (now === wanted) return;
+    await sleep(100);
+  }
+  throw new Error(`${why}: result.txt holds ${now === null ? 'nothing' : now.length + ' bytes'}, ` +
+                  `not the expected ${wanted === null ? 'nothing' : wanted.length}`);
+}
+
+async function canvasPicture(page) {
+  return (await page.$('#screen')).screenshot({ encoding: 'base64' });
+}
+
+// Whether a click showed a message box: the canvas changes, and Enter
+// (its OK) takes the box away again.
+async function clickShowsABox(page) {
+  const before = await canvasPicture(page);
+  await clickAt(page, at.Button1);
+  await sleep(500);
+  const during = await canvasPicture(page);
+  await page.keyboard.press('Enter');
+  await sleep(400);
+  const after = await canvasPicture(page);
+  return during !== before && after !== during;
+}
+
+const downloads = fs.mkdtempSync(path.join(os.tmpdir(), 'trisecant-downloads-'));
+async function download(page) {
+  for (const name of fs.readdirSync(downloads)) fs.rmSync(path.join(downloads, name));
+  const session = await page.createCDPSession();
+  await session.send('Browser.setDownloadBehavior', { behavior: 'allow', downloadPath: downloads });
+  await page.click('#download-result');
+  const file = path.join(downloads, 'result.txt');
+  for (let i = 0; i < 50 && !fs.existsSync(file); i++) await sleep(100);
+  await sleep(200);
+  expect(fs.existsSync(file), 'no result.txt arrived');
+  return fs.readFileSync(file, 'latin1');
+}
+
+// --- The checks ----------------------------------------------------------------
+
+const german = await launch('de-DE');
+try {
+  const page = await openPage(german.browser, 'de-DE');
+  await check('the page: its title is the caption, one canvas, the bar in German, nothing from elsewhere', async () => {
+    expect((await page.title()) === 'Form1', `the title is ${await page.title()}`);
+    expect((await page.$$('canvas')).length === 1, 'not exactly one canvas');
+    const bar = await page.$$eval('#bar button', (buttons) => buttons.map((button) => button.textContent));
+    expect(bar[0] === 'result.txt herunterladen' && bar[1] === 'result.txt löschen', `the bar says ${bar}`);
+    expect(page.foreign.length === 0, `requests to ${page.foreign}`);
+    const violations = await page.evaluate(() => window.cspViolations);
+    expect(violations.length === 0, `the page's policy was violated: ${violations}`);
+  });
+
+  await check('de-DE: a click with the default texts stores the Linux block', async () => {
+    expect((await stored(page)) === null, 'the storage held a result.txt before the first click');
+    await clickAt(page, at.Button1);
+    await storedBecomes(page, expected.default, 'after the click');
+  });
+
+  let wanted = expected.default;
+  if (isChromium) {
+    await check('the keyboard after the page\'s button: a click into a field, Ctrl+A and typing replace its text', async () => {
+      expect((await download(page)) === wanted, 'the download is not the stored file');
+      expect(await page.evaluate(() => document.activeElement.id) === 'download-result', 'the button had no focus');
+      await typeInto(page, 'Edit1', '0,6');
+      await clickAt(page, at.Button1);
+      wanted += expected.typed;
+      await storedBecomes(page, wanted, 'after typing 0,6 into Edit1 and clicking');
+    });
+  } else {
+    await check('the keyboard after the page\'s button: a click into a field, Ctrl+A and typing replace its text', async () => {
+      await page.focus('#download-result');
+      await typeInto(page, 'Edit1', '0,6');
+      await clickAt(page, at.Button1);
+      wanted += expected.typed;
+      await storedBecomes(page, wanted, 'after typing 0,6 into Edit1 and clicking');
+    });
+  }
+
+  await check('a bad input shows its box, leaves the file, and the field then has its text selected', async () => {
+    await typeInto(page, 'Edit2', 'abc');
+    expect(await clickShowsABox(page), 'no message box came and went');
+    await sleep(300);
+    expect((await stored(page)) === wanted, 'the file changed');
+    // The box's field has the focus, its text selected: typing replaces it.
+    await page.keyboard.type('0,3', { delay: 20 });
+    await clickAt(page, at.Button1);
+    wanted += expected.typed;
+    await storedBecomes(page, wanted, 'after typing into the field the box named');
+  });
+
+  await check('a reload keeps result.txt, and the next click appends to it', async () => {
+    await load(page, () => page.reload());
+    expect((await stored(page)) === wanted, 'the reload changed result.txt');
+    await clickAt(page, at.Button1);
+    wanted += expected.default;
+    await storedBecomes(page, wanted, 'after the click that followed the reload');
+  });
+
+  if (isChromium) {
+    await check('the download is the stored file, byte for byte, with Linux line ends', async () => {
+      const bytes = await download(page);
+      expect(bytes === wanted, `the download has ${bytes.length} bytes, the file ${wanted.length}`);
+      expect(!bytes.includes('\r'), 'a CR in the download');
+    });
+  }
+
+  await check('delete asks first: No keeps result.txt, Yes empties it', async () => {
+    let question = '';
+    page.once('dialog', (dialog) => { question = dialog.message(); dialog.dismiss(); });
+    await page.click('#delete-result');
+    await sleep(500);
+    expect(question === 'result.txt leeren? Alle Blöcke darin gehen dann verloren.', `the question was "${question}"`);
+    expect((await stored(page)) === wanted, 'No changed the file');
+    page.once('dialog', (dialog) => dialog.accept());
+    await page.click('#delete-result');
+    wanted = '';
+    await storedBecomes(page, wanted, 'after Yes');
+  });
+
+  await page.close();
+} finally {
+  await german.browser.close();
+  fs.rmSync(german.profile, { recursive: true, force: true });
+}
+
+// A storage that is full from the start: the database must grow for the
+// first block, and cannot.
+if (isChromium) {
+  const full = await launch('de-DE');
+  try {
+    const page = await openPage(full.browser, 'de-DE');
+    await check('a full storage ends the click with the error box and leaves the file as it was', async () => {
+      const session = await page.createCDPSession();
+      await session.send('Storage.overrideQuotaForOrigin', { origin, quotaSize: 1 });
+      try {
+        const shown = await clickShowsABox(page);
+        const now = await stored(page);
+        expect(now === null || now === '', `the block was stored (${now === null ? 0 : now.length} bytes)`);
+        expect(shown, 'no message box came and went');
+      } finally {
+        await session.send('Storage.overrideQuotaForOrigin', { origin });
+      }
+      await clickAt(page, at.Button1);
+      await storedBecomes(page, expected.default, 'the next click once there was room (the failed block must be gone)');
+    });
+    await page.close();
+  } finally {
+    await full.browser.close();
+    fs.rmSync(full.profile, { recursive: true, force: true });
+  }
+}
+
+const english = await launch('en-US');
+try {
+  const page = await openPage(english.browser, 'en-US');
+  await check('en-US: the bar in English, "0,5" is refused and the point is the separator', async () => {
+    const bar = await page.$$eval('#bar button', (buttons) => buttons.map((button) => button.textContent));
+    expect(bar[0] === 'Download result.txt' && bar[1] === 'Delete result.txt', `the bar says ${bar}`);
+    expect(await clickShowsABox(page), 'the default "0,5" brought no message box');
+    expect((await stored(page)) === null, 'the refused click stored a file');
+    await page.keyboard.type('0.5', { delay: 20 });  // Edit1 has the focus, its text selected
+    await typeInto(page, 'Edit2', '0.3');
+    await typeInto(page, 'Edit4', '1.1');
+    await typeInto(page, 'Edit5', '0.9');
+    await clickAt(page, at.Button1);
+    await storedBecomes(page, expected.default, 'after typing the defaults with points');
+  });
+  await page.close();
+} finally {
+  await english.browser.close();
+  fs.rmSync(english.profile, { recursive: true, force: true });
+}
+
+server.close();
+fs.rmSync(downloads, { recursive: true, force: true });
+console.log(`${passed} passed, ${failed} failed`);
+process.exit(failed === 0 ? 0 : 1);

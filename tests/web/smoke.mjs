@@ -1,0 +1,15 @@
+import puppeteer from 'puppeteer-core';
+import fs from 'fs';
+const args = ['--headless=new','--disable-gpu','--disable-quic','--no-first-run','--disable-background-networking','--disable-component-update','--disable-sync','--enable-unsafe-swiftshader', '--user-data-dir=' + fs.mkdtempSync('/tmp/tri-chrome-'), '--window-size=1200,900'];
+if (process.getuid?.() === 0) args.push('--no-sandbox');
+const browser = await puppeteer.launch({executablePath: '/usr/bin/chromium', args, headless: true});
+const page = await browser.newPage();
+await page.setViewport({width: 1200, height: 900});
+page.on('console', m => console.log('console:', m.text()));
+page.on('pageerror', e => console.log('pageerror:', e.message));
+const t0 = Date.now();
+await page.goto(process.argv[2]);
+await new Promise(r => setTimeout(r, 5000));
+await page.screenshot({path: '/tmp/smoke.png'});
+console.log('elapsed', Date.now() - t0);
+await browser.close();
