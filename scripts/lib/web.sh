@@ -161,17 +161,31 @@ web_cmake_arguments() {
   )
 }
 
-# web_build DIR: configures (once) and builds the project for wasm in DIR,
-# warnings as errors; the page is then in DIR/page. Output goes to the log
-# and is shown when a step fails.
+# web_build DIR LOG: configures (once) and builds the project for wasm in
+# DIR, warnings as errors, with the output in LOG, shown when a step fails;
+# the page is then in DIR/page.
 web_build() {
-  local dir=$1 log
-  log=$(windows_log web-build)
+  local dir=$1 log=$2
+  mkdir -p "$dir" || return 1
   : >"$log"
   web_cmake_arguments
   if [ ! -f "$dir/CMakeCache.txt" ]; then
     run_logged "$log" cmake -S "$web_top" -B "$dir" "${WEB_CMAKE_ARGUMENTS[@]}" \
-      -DCMAKE_BUILD_TYPE=Release -DTRISECANT_WARNINGS_AS_ERRORS=ON || return 1
+      -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=ON -DTRISECANT_WARNINGS_AS_ERRORS=ON || return 1
   fi
-  run_logged "$log" nice cmake --build "$dir" --parallel "$(windows_jobs)"
+  run_logged "$log" cmake --build "$dir" --parallel "$(windows_jobs)"
+}
+
+# web_node_packages: the browser test's node packages (tests/web), as its
+# lock file pins them; puppeteer-core drives the installed browsers and
+# downloads none.
+web_node_packages() {
+  local dir="$web_top/tests/web" log
+  log=$(windows_log web-npm)
+  command -v npm >/dev/null 2>&1 || ensure_packages nodejs npm || return 1
+  [ -d "$dir/node_modules/puppeteer-core" ] && [ "$dir/node_modules/.package-lock.json" -nt "$dir/package-lock.json" ] &&
+    return 0
+  echo "Installing the browser test's node packages (npm ci; log: $log)"
+  : >"$log"
+  (cd "$dir" && PUPPETEER_SKIP_DOWNLOAD=1 run_logged "$log" npm ci --ignore-scripts --no-audit --no-fund)
 }

@@ -78,9 +78,11 @@ async function launch(language) {
     return { profile, browser: await puppeteer.launch({ executablePath: '/usr/bin/chromium', headless: true,
                                                         args, userDataDir: profile }) };
   }
+  // Headless, firefox-esr has no WebGL here: it runs in a window, on the
+  // display that the caller gives (Xvfb), where Mesa draws WebGL.
   return { profile, browser: await puppeteer.launch({
-    browser: 'firefox', executablePath: '/usr/bin/firefox-esr', headless: true, userDataDir: profile,
-    extraPrefsFirefox: { 'intl.accept_languages': language, 'intl.locale.requested': language } }) };
+    browser: 'firefox', executablePath: '/usr/bin/firefox-esr', headless: !process.env.DISPLAY, userDataDir: profile,
+    extraPrefsFirefox: { 'intl.accept_languages': language } }) };
 }
 
 // A page whose browser prefers the language; it records requests to other

@@ -1,0 +1,133 @@
+#!/usr/bin/env bash
+# The web check, on an x86-64 Debian 12 machine: installs Debian's
+# emscripten and chromium, builds Qt 6 and GoogleTest for WebAssembly once
+# into a cache outside the source tree (scripts/lib/web.sh), builds the
+# program, its unit tests and the block tools for wasm into build-web/
+# (warnings as errors), runs the unit tests under node, drives the real page
+# in headless Chromium from a server on 127.0.0.1 (tests/web/page_test.mjs:
+# typing and clicks against the x86-64 Linux blocks, the boxes, reload,
+# download, delete, a full storage, de-DE and en-US), tries the same with
+# Debian's firefox-esr, and compares the result-log blocks of many starting
+# triangles, written by the wasm and an x86-64 Linux build, block by block.
+# Usage: web-check.sh [TRIANGLES]   (5000 unless given)
+# The cache is TRISECANT_CACHE (by default ~/.cache/trisecant); the first
+# run builds Qt there (on 2 cores about 22 min), later runs reuse it.
+# The last line is "N passed, M failed"; the exit code is 0 only when M is 0.
+set -uo pipefail
+top="$(cd "$(dirname "$0")/.." && pwd)"
+source "$top/scripts/lib/packages.sh"
+source "$top/scripts/lib/build.sh"
+source "$top/scripts/lib/report.sh"
+source "$top/scripts/lib/ctest.sh"
+source "$top/scripts/lib/windows.sh"
+source "$top/scripts/lib/web.sh"
+
+triangles=${1:-5000}
+[[ $triangles =~ ^[1-9][0-9]*$ ]] || { echo "usage: $0 [TRIANGLES]" >&2; exit 2; }
+build="$top/build-web"            # the wasm build; ctest runs there
+native="$build/x86-64"            # the x86-64 Linux build of the block tools
+work="$build/check"               # the blocks, triangles and differences of this check
+export TRISECANT_JOBS=$build_jobs # the Qt and GoogleTest builds' jobs
+
+setup() {
+  web_setup && ensure_packages chromium fonts-liberation && web_node_packages
+}
+
+native_tools() {
+  configure_and_build "$native" "$native/build.log" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBUILD_TESTING=ON \
+    -- --target make_triangles write_blocks compare_blocks
+}
+
+# The Linux blocks that the page's clicks must store: the window's defaults,
+# and the defaults with 0.6 typed for x of P1.
+page_blocks() {
+  mkdir -p "$work/page" &&
+    echo "0.5 0.3 1 1.1 0.9 1" | "$native/tests/blocks/write_blocks" "$work/page/default.txt" &&
+    echo "0.6 0.3 1 1.1 0.9 1" | "$native/tests/blocks/write_blocks" "$work/page/typed.txt"
+}
+
+# page_test BROWSER: the browser test, each of its checks counted; its
+# output is in build-web/check/page-BROWSER.log.
+page_test() {
+  local log="$work/page-$1.log" line
+  (cd "$top/tests/web" && node page_test.mjs --page "$build/page" --blocks "$work/page" --browser "$1") \
+    >"$log" 2>&1
+  while IFS= read -r line; do
+    case $line in
+      "ok "*) passed ;;
+      "FAIL "*) failed "$1: ${line#FAIL }" ;;
+    esac
+  done <"$log"
+  grep -qE '^[0-9]+ passed, [0-9]+ failed$' "$log" || {
+    tail -n 15 "$log" | sed 's/^/      /' >&2
+    return 1
+  }
+}
+
+# The blocks of every triangle on both builds; the first differing ones are
+# shown with their triangles and kept in $work/differences.
+compare_blocks() {
+  local result status=0
+  result=$("$native/tests/blocks/compare_blocks" --blocks "$triangles" --triangles "$work/triangles.txt" \
+             --keep "$work/differences" "$work/blocks-x86-64.txt" "$work/blocks-wasm.txt") || status=$?
+  [[ $result =~ ([0-9]+)\ equal,\ ([0-9]+)\ different$ ]] || { printf '%s\n' "$result" >&2; return 1; }
+  passed "${BASH_REMATCH[1]}"
+  if [ "${BASH_REMATCH[2]}" -gt 0 ]; then
+    sed '$d' <<<"$result" | head -n 40 | sed 's/^/      /' >&2
+    failed "blocks that differ from x86-64 (kept in build-web/check/differences)" "${BASH_REMATCH[2]}"
+  fi
+  [ "$status" -le 1 ]
+}
+
+wasm_blocks() {
+  node --no-experimental-fetch "$build/tests/blocks/write_blocks.js" "$work/blocks-wasm.txt" <"$work/triangles.txt"
+}
+
+report_begin
+rm -rf "$work" && mkdir -p "$work"
+
+phase "web build" "Web: emscripten, Qt and GoogleTest for wasm, the wasm build, warnings as errors (build-web/)"
+required "installing the packages and building Qt and GoogleTest for wasm" setup
+required "the wasm build (log: build-web/build.log)" web_build "$build" "$build/build.log"
+passed
+phase_end
+
+phase "web tests" "Web: the unit tests under node (build-web/)"
+run_ctest "$build"
+phase_end
+
+phase "page" "Web: the page in headless Chromium from 127.0.0.1, against the x86-64 Linux blocks (build-web/check/)"
+required "the x86-64 build of the block tools (log: build-web/x86-64/build.log)" native_tools
+required "the Linux blocks of the page's clicks" page_blocks
+page_test chromium || failed "the browser test in Chromium did not run to its end (log: build-web/check/page-chromium.log)"
+phase_end
+
+# Headless, firefox-esr has no WebGL here: it runs in a window on Xvfb.
+# Chromium's own protocol sets where downloads go and the storage's quota,
+# so those two checks are Chromium's only.
+firefox_test() {
+  local status=0
+  source "$top/tests/e2e/xvfb_session.sh"
+  start_xvfb || return 1
+  page_test firefox || status=$?
+  stop_xvfb
+  unset DISPLAY
+  return "$status"
+}
+
+phase "firefox" "Web: the same page test in Debian's firefox-esr (on Xvfb), through the same driver"
+if ! ensure_packages firefox-esr xvfb; then
+  failed "installing firefox-esr"
+elif ! firefox_test; then
+  failed "the browser test in firefox-esr did not run to its end (log: build-web/check/page-firefox.log)"
+fi
+phase_end
+
+phase "blocks" "Web against x86-64: the blocks of $triangles triangles (build-web/check/)"
+required "making the triangles" sh -c '"$1" "$2" >"$3"' - "$native/tests/blocks/make_triangles" "$triangles" \
+  "$work/triangles.txt"
+required "the x86-64 blocks" "$native/tests/blocks/write_blocks" "$work/blocks-x86-64.txt" <"$work/triangles.txt"
+required "the wasm blocks (under node)" wasm_blocks
+required "comparing the blocks" compare_blocks
+phase_end
+report_end
