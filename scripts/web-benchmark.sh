@@ -1,0 +1,34 @@
+#!/usr/bin/env bash
+# Not a test: the web edition's speed and size, measured here. Prints the
+# time from opening the page to the form's first drawn frame in headless
+# Chromium from a server on 127.0.0.1 (fresh and on a reload), the size of
+# trisecant.wasm gzipped, and one click of Button1 in the page against one
+# click of the native x86-64 Linux program (offscreen), side by side.
+# Uses the web check's builds (build-web/, build-web/x86-64/).
+set -euo pipefail
+top="$(cd "$(dirname "$0")/.." && pwd)"
+source "$top/scripts/lib/packages.sh"
+source "$top/scripts/lib/build.sh"
+source "$top/scripts/lib/windows.sh"
+source "$top/scripts/lib/web.sh"
+
+build="$top/build-web"
+native="$build/x86-64"
+web_setup && ensure_packages chromium && web_node_packages
+echo "Building the web edition and the native click benchmark"
+web_build "$build" "$build/build.log"
+configure_and_build "$native" "$native/build.log" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBUILD_TESTING=ON \
+  -- --target bench_click
+
+page=$(cd "$top/tests/web" && node page_benchmark.mjs --page "$build/page")
+native_line=$("$native/tests/bench_click" 201 | head -n 1)
+page_us=$(sed -n 's/^one click in the page: median \([0-9]*\) us.*/\1/p' <<<"$page")
+native_us=$(sed -n 's/^one click (offscreen): median \([0-9.]*\) us.*/\1/p' <<<"$native_line")
+wasm=$(stat -c %s "$build/page/trisecant.wasm")
+wasm_gz=$(gzip -9 -n -c "$build/page/trisecant.wasm" | wc -c)
+
+sed -n 1p <<<"$page"
+awk -v b="$wasm" -v g="$wasm_gz" 'BEGIN { printf "trisecant.wasm: %.2f MB, gzipped %.2f MB\n", b / 1e6, g / 1e6 }'
+sed -n 2p <<<"$page"
+echo "native x86-64 $native_line"
+awk -v p="$page_us" -v n="$native_us" 'BEGIN { printf "one click: the page takes %.1f times as long as the native program\n", p / n }'

@@ -1,0 +1,116 @@
+// Not a test: times the page in headless Chromium from a server on
+// 127.0.0.1. Prints, as medians: page open to the first drawn frame of the
+// form (each load in a fresh browser context, nothing cached), the same for
+// a reload, and one click of Button1 (from the button's release to the
+// program's hand-over of result.txt to the storage).
+// Usage: node page_benchmark.mjs --page DIR [--loads N] [--clicks N]
+import fs from 'node:fs';
+import http from 'node:http';
+import os from 'node:os';
+import path from 'node:path';
+import puppeteer from 'puppeteer-core';
+
+const options = { loads: '5', clicks: '21' };
+for (let i = 2; i < process.argv.length; i += 2) options[process.argv[i].replace(/^--/, '')] = process.argv[i + 1];
+const median = (values) => [...values].sort((a, b) => a - b)[Math.floor(values.length / 2)];
+
+const root = path.resolve(options.page);
+const types = { '.html': 'text/html', '.js': 'text/javascript', '.css': 'text/css', '.wasm': 'application/wasm',
+                '.png': 'image/png' };
+const server = http.createServer((request, response) => {
+  const name = new URL(request.url, 'http://x').pathname.replace(/^\/+/, '') || 'index.html';
+  const file = path.join(root, path.normalize(name));
+  if (!file.startsWith(root + path.sep) || !fs.existsSync(file)) {
+    response.writeHead(404);
+    response.end();
+    return;
+  }
+  const bytes = fs.readFileSync(file);
+  response.writeHead(200, { 'Content-Type': types[path.extname(file)] || 'application/octet-stream',
+                            'Content-Length': bytes.length, 'Cache-Control': 'max-age=3600' });
+  response.end(bytes);
+});
+await new Promise((resolve) => server.listen(0, '127.0.0.1', resolve));
+const url = `http://127.0.0.1:${server.address().port}/index.html`;
+
+const profile = fs.mkdtempSync(path.join(os.tmpdir(), 'trisecant-benchmark-'));
+const args = ['--headless=new', '--disable-gpu', '--disable-quic', '--no-first-run', '--disable-background-networking',
+              '--disable-component-update', '--disable-sync', '--enable-unsafe-swiftshader', '--lang=de-DE',
+              `--user-data-dir=${profile}`, '--window-size=1200,900'];
+if (process.getuid?.() === 0) args.push('--no-sandbox');
+const browser = await puppeteer.launch({ executablePath: '/usr/bin/chromium', headless: true, args, userDataDir: profile });
+
+// Marks the first WebGL draw call, and the animation frame after it, when
+// the browser shows what was drawn; and the times of each mouse release and
+// of each store of the files that follows one.
+async function instrument(page) {
+  await page.setViewport({ width: 1200, height: 900 });
+  await page.evaluateOnNewDocument(() => {
+    window.benchmark = { firstFrame: 0, releases: [], stores: [] };
+    for (const type of [window.WebGLRenderingContext, window.WebGL2RenderingContext]) {
+      if (!type) continue;
+      for (const name of ['drawArrays', 'drawElements']) {
+        const original = type.prototype[name];
+        type.prototype[name] = function (...rest) {
+          if (!window.benchmark.firstFrame && !window.benchmark.drawn) {
+            window.benchmark.drawn = true;
+            requestAnimationFrame(() => { window.benchmark.firstFrame = performance.now(); });
+          }
+          return original.apply(this, rest);
+        };
+      }
+    }
+    window.addEventListener('mouseup', () => window.benchmark.releases.push(performance.now()), true);
+    const transaction = IDBDatabase.prototype.transaction;
+    IDBDatabase.prototype.transaction = function (names, mode, ...rest) {
+      if (mode === 'readwrite') window.benchmark.stores.push(performance.now());
+      return transaction.call(this, names, mode, ...rest);
+    };
+  });
+}
+
+async function firstFrame(page, navigate) {
+  await navigate();
+  await page.waitForFunction(() => window.benchmark.firstFrame > 0, { timeout: 60000, polling: 20 });
+  return page.evaluate(() => window.benchmark.firstFrame);
+}
+
+const fresh = [];
+for (let i = 0; i < Number(options.loads); i++) {
+  const context = await browser.createBrowserContext();
+  const page = await context.newPage();
+  await instrument(page);
+  fresh.push(await firstFrame(page, () => page.goto(url)));
+  await context.close();
+}
+
+const context = await browser.createBrowserContext();
+const page = await context.newPage();
+await instrument(page);
+await firstFrame(page, () => page.goto(url));
+const reloads = [];
+for (let i = 0; i < Number(options.loads); i++) reloads.push(await firstFrame(page, () => page.reload()));
+
+await page.waitForFunction(() => document.getElementById('progress').hidden);
+const box = await (await page.$('#screen')).boundingBox();
+for (let i = 0; i < Number(options.clicks); i++) {
+  const before = await page.evaluate(() => window.benchmark.stores.length);
+  await page.mouse.click(box.x + 549, box.y + 92);
+  await page.waitForFunction((count) => window.benchmark.stores.length > count, { timeout: 10000 }, before);
+  await new Promise((resolve) => setTimeout(resolve, 50));
+}
+const clicks = await page.evaluate(() => {
+  const { releases, stores } = window.benchmark;
+  return releases.map((release) => {
+    const store = stores.find((time) => time >= release);
+    return store === undefined ? NaN : store - release;
+  }).filter((time) => !Number.isNaN(time));
+});
+await context.close();
+await browser.close();
+server.close();
+fs.rmSync(profile, { recursive: true, force: true });
+
+console.log(`first frame: median ${median(fresh).toFixed(0)} ms (fresh, ${fresh.map((t) => t.toFixed(0)).join(' ')}), ` +
+            `${median(reloads).toFixed(0)} ms on a reload`);
+console.log(`one click in the page: median ${(median(clicks) * 1000).toFixed(0)} us over ${clicks.length} clicks`);
