@@ -41,11 +41,13 @@ if (process.getuid?.() === 0) args.push('--no-sandbox');
 const browser = await puppeteer.launch({ executablePath: '/usr/bin/chromium', headless: true, args, userDataDir: profile });
 
 // Marks the first WebGL draw call, and the animation frame after it, when
-// the browser shows what was drawn; and the times of each mouse release and
+// the browser shows what was drawn; and the times of each release of the pointer and
 // of each store of the files that follows one.
 async function instrument(page) {
   await page.setViewport({ width: 1200, height: 900 });
   await page.evaluateOnNewDocument(() => {
+    // The defaults are numbers with a decimal comma.
+    Object.defineProperty(navigator, 'languages', { get: () => ['de-DE'] });
     window.benchmark = { firstFrame: 0, releases: [], stores: [] };
     for (const type of [window.WebGLRenderingContext, window.WebGL2RenderingContext]) {
       if (!type) continue;
@@ -60,7 +62,7 @@ async function instrument(page) {
         };
       }
     }
-    window.addEventListener('mouseup', () => window.benchmark.releases.push(performance.now()), true);
+    window.addEventListener('pointerup', () => window.benchmark.releases.push(performance.now()), true);
     const transaction = IDBDatabase.prototype.transaction;
     IDBDatabase.prototype.transaction = function (names, mode, ...rest) {
       if (mode === 'readwrite') window.benchmark.stores.push(performance.now());
@@ -92,6 +94,7 @@ const reloads = [];
 for (let i = 0; i < Number(options.loads); i++) reloads.push(await firstFrame(page, () => page.reload()));
 
 await page.waitForFunction(() => document.getElementById('progress').hidden);
+await new Promise((resolve) => setTimeout(resolve, 700));
 const box = await (await page.$('#screen')).boundingBox();
 for (let i = 0; i < Number(options.clicks); i++) {
   const before = await page.evaluate(() => window.benchmark.stores.length);
@@ -99,6 +102,7 @@ for (let i = 0; i < Number(options.clicks); i++) {
   await page.waitForFunction((count) => window.benchmark.stores.length > count, { timeout: 10000 }, before);
   await new Promise((resolve) => setTimeout(resolve, 50));
 }
+if (process.env.TRISECANT_BENCHMARK_LOG) console.log(JSON.stringify(await page.evaluate(() => window.benchmark)));
 const clicks = await page.evaluate(() => {
   const { releases, stores } = window.benchmark;
   return releases.map((release) => {
