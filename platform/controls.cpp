@@ -168,7 +168,6 @@ void TImage::AddPopupMenuItem(const std::string& Caption, TNotifyEvent OnClick)
         Application->DispatchEvent([this, &OnClick] { OnClick(this); });
     });
     view_->addAction(action);
-    view_->setContextMenuPolicy(Qt::ActionsContextMenu);
 }
 
 void TImage::DescriptionChanged() const

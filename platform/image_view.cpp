@@ -2,10 +2,14 @@
 
 #include <QAccessible>
 #include <QAccessibleWidget>
+#include <QContextMenuEvent>
 #include <QHelpEvent>
 #include <QImage>
+#include <QMouseEvent>
 #include <QPainter>
 #include <QToolTip>
+
+#include "screen.h"
 
 namespace {
 
@@ -39,6 +43,26 @@ ImageView::ImageView(QWidget* parent, const QImage& surface) : QWidget(parent), 
     (void)factoryInstalled;
     setFocusPolicy(Qt::NoFocus);
     setAttribute(Qt::WA_OpaquePaintEvent);
+}
+
+void ImageView::mousePressEvent(QMouseEvent* event)
+{
+    // The right button's press is the menu's: taken here, it does not go on
+    // to the window behind, where a browser's Qt would close the menu that it
+    // has just opened.
+    if (event->button() == Qt::RightButton)
+        event->accept();
+    else
+        QWidget::mousePressEvent(event);
+}
+
+void ImageView::contextMenuEvent(QContextMenuEvent* event)
+{
+    if (actions().isEmpty()) {
+        event->ignore();
+        return;
+    }
+    ShowContextMenu(actions(), event->globalPos(), this);
 }
 
 bool ImageView::event(QEvent* event)

@@ -6,8 +6,9 @@
 
 class QImage;
 
-// Shows an image's surface. It never takes the focus; its tooltip is asked
-// for the pixel under the pointer, and a screen reader meets it as an image
+// Shows an image's surface. It never takes the focus; the right button
+// opens the menu of its actions; its tooltip is asked for the pixel under
+// the pointer, and a screen reader meets it as an image
 // (QAccessible::Graphic) with a description asked for when it is read.
 class ImageView : public QWidget {
 public:
@@ -17,6 +18,9 @@ public:
     std::function<QString()> description;
 
 protected:
+    // The menu of the view's actions (screen.h).
+    void mousePressEvent(QMouseEvent* event) override;
+    void contextMenuEvent(QContextMenuEvent* event) override;
     bool event(QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
 

@@ -3,7 +3,10 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <QList>
+#include <QPoint>
 
+class QAction;
 class QImage;
 class QMessageBox;
 class QWidget;
@@ -20,6 +23,11 @@ void ShowFormWindow(QWidget* window);
 // desktop waits here (exec); a browser cannot, so there the box is
 // window-modal (open) and this returns at once.
 void ShowMessageBox(QMessageBox* box, const std::function<void()>& dismissed);
+
+// Shows a menu of the actions at the screen position, over parent; an action
+// chosen is triggered. A desktop waits until the menu is closed (as Qt's
+// own context menus do); a browser cannot wait, and returns at once.
+void ShowContextMenu(const QList<QAction*>& actions, QPoint globalPosition, QWidget* parent);
 
 // Asks for the name of a file to save to, over the window of parent; nothing
 // for Cancel. A browser asks where its download goes by itself: there the

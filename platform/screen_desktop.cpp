@@ -5,6 +5,7 @@
 #include <QGuiApplication>
 #include <QImage>
 #include <QImageWriter>
+#include <QMenu>
 #include <QMessageBox>
 #include <QSaveFile>
 #include <QWidget>
@@ -19,6 +20,11 @@ void ShowMessageBox(QMessageBox* box, const std::function<void()>& dismissed)
     box->exec();
     if (dismissed)
         dismissed();
+}
+
+void ShowContextMenu(const QList<QAction*>& actions, QPoint globalPosition, QWidget* parent)
+{
+    QMenu::exec(actions, globalPosition, nullptr, parent);
 }
 
 std::optional<std::string> AskSaveFileName(QWidget* parent, const std::string& title, const std::string& filter,

@@ -7,6 +7,7 @@
 #include <QGuiApplication>
 #include <QImage>
 #include <QImageWriter>
+#include <QMenu>
 #include <QMessageBox>
 #include <QWidget>
 #include <emscripten/bind.h>
@@ -36,6 +37,15 @@ void ShowMessageBox(QMessageBox* box, const std::function<void()>& dismissed)
             dismissed();
     });
     box->open();
+}
+
+void ShowContextMenu(const QList<QAction*>& actions, QPoint globalPosition, QWidget* parent)
+{
+    // QMenu::exec, which Qt's own context menus use, would never return.
+    auto* menu = new QMenu(parent);
+    menu->setAttribute(Qt::WA_DeleteOnClose);
+    menu->addActions(actions);
+    menu->popup(globalPosition);
 }
 
 std::optional<std::string> AskSaveFileName(QWidget*, const std::string&, const std::string&, const std::string&,

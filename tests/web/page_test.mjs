@@ -10,6 +10,7 @@ import fs from 'node:fs';
 import http from 'node:http';
 import os from 'node:os';
 import path from 'node:path';
+import zlib from 'node:zlib';
 import puppeteer from 'puppeteer-core';
 
 const options = { browser: 'chromium' };
@@ -25,6 +26,7 @@ const expected = {
 const at = {
   Edit1: [64 + 40, 0 + 10], Edit2: [256 + 40, 0 + 10], Edit4: [256 + 40, 32 + 10], Edit5: [64 + 40, 64 + 10],
   Button1: [512 + 37, 80 + 12],
+  Image1: [40 + 100, 264 + 100],
 };
 
 let passed = 0;
@@ -180,17 +182,58 @@ async function clickShowsABox(page) {
   return during !== before && after !== during;
 }
 
+// The pixels of a PNG of 8-bit RGB or RGBA rows, as Qt writes them:
+// { width, height, pixel(x, y) -> [r, g, b] }.
+function readPng(data) {
+  const bytes = Buffer.from(data);
+  expect(bytes.subarray(0, 8).equals(Buffer.from([137, 80, 78, 71, 13, 10, 26, 10])), 'not a PNG');
+  let at = 8, width = 0, height = 0, channels = 0;
+  const chunks = [];
+  while (at < bytes.length) {
+    const length = bytes.readUInt32BE(at);
+    const type = bytes.toString('latin1', at + 4, at + 8);
+    const body = bytes.subarray(at + 8, at + 8 + length);
+    if (type === 'IHDR') {
+      width = body.readUInt32BE(0);
+      height = body.readUInt32BE(4);
+      expect(body[8] === 8 && (body[9] === 2 || body[9] === 6) && body[12] === 0, 'a PNG kind not read here');
+      channels = body[9] === 6 ? 4 : 3;
+    } else if (type === 'IDAT') {
+      chunks.push(body);
+    }
+    at += 12 + length;
+  }
+  const raw = zlib.inflateSync(Buffer.concat(chunks));
+  const stride = width * channels;
+  const rows = Buffer.alloc(height * stride);
+  for (let y = 0; y < height; y++) {
+    const filter = raw[y * (stride + 1)];
+    for (let i = 0; i < stride; i++) {
+      const x = raw[y * (stride + 1) + 1 + i];
+      const a = i >= channels ? rows[y * stride + i - channels] : 0;
+      const b = y > 0 ? rows[(y - 1) * stride + i] : 0;
+      const c = i >= channels && y > 0 ? rows[(y - 1) * stride + i - channels] : 0;
+      const p = a + b - c;
+      const paeth = Math.abs(p - a) <= Math.abs(p - b) && Math.abs(p - a) <= Math.abs(p - c) ? a
+        : Math.abs(p - b) <= Math.abs(p - c) ? b : c;
+      rows[y * stride + i] = (x + [0, a, b, (a + b) >> 1, paeth][filter]) & 255;
+    }
+  }
+  return { width, height, pixel: (x, y) => [...rows.subarray(y * stride + x * channels, y * stride + x * channels + 3)] };
+}
+
 const downloads = fs.mkdtempSync(path.join(os.tmpdir(), 'trisecant-downloads-'));
-async function download(page) {
-  for (const name of fs.readdirSync(downloads)) fs.rmSync(path.join(downloads, name));
+// The file of that name that the action makes the browser download.
+async function download(page, action = () => page.click('#download-result'), name = 'result.txt') {
+  for (const old of fs.readdirSync(downloads)) fs.rmSync(path.join(downloads, old));
   const session = await page.createCDPSession();
   await session.send('Browser.setDownloadBehavior', { behavior: 'allow', downloadPath: downloads });
-  await page.click('#download-result');
-  const file = path.join(downloads, 'result.txt');
+  await action();
+  const file = path.join(downloads, name);
   for (let i = 0; i < 50 && !fs.existsSync(file); i++) await sleep(100);
   await sleep(200);
-  expect(fs.existsSync(file), 'no result.txt arrived');
-  return fs.readFileSync(file, 'latin1');
+  expect(fs.existsSync(file), `no ${name} arrived (${fs.readdirSync(downloads)})`);
+  return fs.readFileSync(file);
 }
 
 // --- The checks ----------------------------------------------------------------
@@ -217,7 +260,7 @@ try {
   let wanted = expected.default;
   if (isChromium) {
     await check('the keyboard after the page\'s button: a click into a field, Ctrl+A and typing replace its text', async () => {
-      expect((await download(page)) === wanted, 'the download is not the stored file');
+      expect((await download(page)).toString('latin1') === wanted, 'the download is not the stored file');
       expect(await page.evaluate(() => document.activeElement.id) === 'download-result', 'the button had no focus');
       await typeInto(page, 'Edit1', '0,6');
       await clickAt(page, at.Button1);
@@ -256,9 +299,37 @@ try {
 
   if (isChromium) {
     await check('the download is the stored file, byte for byte, with Linux line ends', async () => {
-      const bytes = await download(page);
+      const bytes = (await download(page)).toString('latin1');
       expect(bytes === wanted, `the download has ${bytes.length} bytes, the file ${wanted.length}`);
       expect(!bytes.includes('\r'), 'a CR in the download');
+    });
+  }
+
+  if (isChromium) {
+    await check('the plot\'s menu: "Save plot as…" downloads the plot as a PNG, pixel for pixel as drawn', async () => {
+      const box = await (await page.$('#screen')).boundingBox();
+      const shown = readPng(await page.screenshot({ clip: { x: box.x + 40, y: box.y + 264, width: 1000, height: 560 } }));
+      const png = readPng(await download(page, async () => {
+        await page.mouse.click(box.x + at.Image1[0], box.y + at.Image1[1], { button: 'right' });
+        await sleep(400);
+        await page.keyboard.press('ArrowDown');
+        await page.keyboard.press('ArrowDown');
+        await page.keyboard.press('Enter');
+      }, 'diagramm.png'));
+      expect(png.width === 1000 && png.height === 1000, `the PNG is ${png.width} x ${png.height}`);
+      let black = 0, differing = 0;
+      for (let y = 0; y < 1000; y++)
+        for (let x = 0; x < 1000; x++) {
+          const pixel = png.pixel(x, y).join();
+          if (pixel === '0,0,0') black++;
+          else if (pixel !== '255,255,255' && pixel !== '255,0,0') differing++;
+          if (y < 560 && shown.pixel(x, y).join() !== pixel) {
+            if (process.env.TRISECANT_PAGE_LOG && differing < 5) console.log(`   ${x},${y}: ${shown.pixel(x, y)} vs ${pixel}`);
+            differing++;
+          }
+        }
+      expect(black > 0, 'no black point');
+      expect(differing === 0, `${differing} pixels differ from the plot on the page or are of another colour`);
     });
   }
 
