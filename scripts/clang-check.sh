@@ -3,7 +3,7 @@
 # the tests there, unoptimised (-O0, preset clang), where the g++ build is
 # optimised (-O2): the oracle tests then hold the software extended real to
 # the x87 at both levels. Warnings are errors, so any warning fails the
-# build. The output is in build-clang/build.log and ctest.log.
+# build. The output is in build-clang/build.log and ctest-clang.log.
 set -uo pipefail
 top="$(cd "$(dirname "$0")/.." && pwd)"
 source "$top/scripts/lib/packages.sh"

@@ -4,7 +4,7 @@
 # real window's too. Any finding fails its test; leaks inside system libraries
 # are suppressed by tests/sanitizer/lsan.supp, never leaks of our own code.
 # The output of the build and the tests is in build-sanitize/build.log and
-# ctest.log.
+# ctest-sanitize.log.
 set -uo pipefail
 top="$(cd "$(dirname "$0")/.." && pwd)"
 source "$top/scripts/lib/build.sh"

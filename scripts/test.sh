@@ -11,8 +11,8 @@
 #   4. the unoptimised clang++ build and its tests (scripts/clang-check.sh,
 #      build-clang/).
 # Each phase prints a heading and a result line; the output of builds and
-# tests goes to build.log and ctest.log in the build directory and is shown
-# when something fails. The last line is "N passed, M failed" over all
+# tests goes to build.log and ctest-PRESET.log in the build directory and is
+# shown when something fails. The last line is "N passed, M failed" over all
 # phases; the exit code is 0 only when nothing failed.
 set -uo pipefail
 top="$(cd "$(dirname "$0")/.." && pwd)"

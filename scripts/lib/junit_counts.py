@@ -22,7 +22,7 @@ GTEST_FRAME = re.compile(
 
 
 def entry(*fields):
-    print("\t".join(field.replace("\t", " ") for field in fields))
+    print("\t".join(field.replace("\t", " ").replace("\n", " ") for field in fields))
 
 
 def skip_reason(output):
@@ -64,8 +64,10 @@ def main(path):
         else:
             # A test that failed, or did not run because a test it needs
             # (its fixture's setup) failed or its program is missing.
-            how = f"failed after {float(test.get('time', 0)):.0f} s" if status == "fail" else \
-                (skip.get("message") if skip is not None else status) + ": " + output.strip()
+            if status == "fail":
+                how = f"after {float(test.get('time', 0)):.0f} s"
+            else:
+                how = "not run: " + (output.strip() or (skip.get("message") if skip is not None else status))
             entry("failed", name, how)
             failures += 1
             if failures <= SHOWN_TESTS and status == "fail":

@@ -32,7 +32,7 @@ if(WIN32)
   set(own_blocks ${work}/blocks-windows.txt)
   set(compare_options --ignore-cr)
 else()
-  set(own_blocks ${own_blocks})
+  set(own_blocks ${work}/blocks-${CMAKE_SYSTEM_PROCESSOR}.txt)
 endif()
 # write_blocks appends: each run writes its file anew.
 set(write_blocks_anew "rm -f \"$2\" && \"$1\" \"$2\" <\"$3\"")
