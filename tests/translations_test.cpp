@@ -13,7 +13,7 @@
 #include "app/unit1.h"
 #include "language_environment.h"
 #include "translated_form.h"
-#include "message_box_watcher.h"
+#include "support/message_box_watcher.h"
 #include "platform/application.h"
 #include "messages/translated_text.h"
 #include "platform/translations.h"
