@@ -7,8 +7,8 @@
 
 #include "app/unit1.h"
 #include "locale_environment.h"
-#include "platform/application.h"
-#include "platform/number_text.h"
+#include "vcl/application.h"
+#include "number_text/number_text.h"
 #include "support/click.h"
 #include "support/message_box_watcher.h"
 #include "support/shown_form_test.h"

@@ -22,7 +22,7 @@
 #include "locale_environment.h"
 #include "support/message_box_watcher.h"
 #include "output/plot_mapping.h"
-#include "platform/save_dialog.h"
+#include "vcl/save_dialog.h"
 #include "support/shown_form.h"
 #include "support/shown_form_test.h"
 #include "temporary_directory.h"

@@ -22,7 +22,7 @@
 #include <unistd.h>
 #include <vector>
 
-#include "platform/write_fault_signals.h"
+#include "output/write_fault_signals.h"
 #include "result_file_faults.h"
 #include "result_file_format.h"
 #include "support/click.h"

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "app/unit1.h"
-#include "platform/translations.h"
+#include "vcl/translations.h"
 #include "support/click.h"
 #include "support/shown_form.h"
 

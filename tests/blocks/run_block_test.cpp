@@ -4,7 +4,7 @@
 
 #include "app/unit1.h"
 #include "locale_environment.h"
-#include "platform/number_text.h"
+#include "number_text/number_text.h"
 #include "run_block.h"
 #include "support/click.h"
 #include "support/shown_form.h"
