@@ -7,6 +7,7 @@
 #include "app/unit1.h"
 #include "vcl/translations.h"
 #include "support/click.h"
+#include "support/needs_locales.h"
 #include "support/shown_form.h"
 
 // What the translations' tests share: the form in the user's language, and
@@ -31,6 +32,12 @@ public:
 
 private:
     std::optional<ShownForm> form_;
+};
+
+// The translations' tests, in the languages of the translations and English.
+class Translations : public NeedsLocales {
+protected:
+    Translations() : NeedsLocales({"de_DE.UTF-8", "fr_FR.UTF-8", "es_ES.UTF-8", "ru_RU.UTF-8", "en_US.UTF-8"}) {}
 };
 
 // "1" is a number in every notation: the click stops at the empty Edit4.
