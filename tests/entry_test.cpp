@@ -27,6 +27,8 @@ struct ShownError {
     const char* message;
 };
 
+void PrintTo(const ShownError& c, std::ostream* out) { *out << c.name; }
+
 const ShownError ShownErrors[] = {
     {"AnException", [] { throw Exception("boom"); }, "boom"},
     {"AnInt", [] { throw 42; }, ""},

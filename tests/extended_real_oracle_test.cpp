@@ -1,5 +1,4 @@
 #include <cinttypes>
-#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -168,6 +167,8 @@ struct UnaryOperation {
     int operands;
     std::function<std::optional<std::string>(OperandGenerator&, int i)> mismatch;
 };
+
+void PrintTo(const UnaryOperation& c, std::ostream* out) { *out << c.name; }
 
 const UnaryOperation UnaryOperations[] = {
     {"NegationFlipsTheSignOnly", "unary -", kOperandsPerOperation,

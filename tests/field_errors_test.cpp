@@ -47,6 +47,8 @@ struct BadField {
     const char* message;
 };
 
+void PrintTo(const BadField& c, std::ostream* out) { *out << c.name; }
+
 const BadField BadFields[] = {
     {"Edit1Empty", &TForm1::Edit1, "", "The field P1 x (Edit1) is empty: type a number, as in 0,5."},
     {"Edit2Empty", &TForm1::Edit2, "", "The field P1 y (Edit2) is empty: type a number, as in 0,5."},

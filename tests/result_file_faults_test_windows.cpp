@@ -26,6 +26,8 @@ struct FaultCase {
     FaultKind kind;
 };
 
+void PrintTo(const FaultCase& c, std::ostream* out) { *out << c.name; }
+
 class ResultFileFaultTest : public ResultFileFaultFixture, public ::testing::WithParamInterface<FaultCase> {
 protected:
     const ShownForm form_;

@@ -39,6 +39,8 @@ struct RowsToBytes {
     bool underACommaLocale = false;           // the C library's numbers then have a decimal comma
 };
 
+void PrintTo(const RowsToBytes& c, std::ostream* out) { *out << c.name; }
+
 const RowsToBytes RowsToBytesCases[] = {
     {"FirstRunCreatesTheFileWithHeaderAndEmptyLine", [](ResultFile& file) { file.WriteHeader(); },
      ResultHeaderLines, 102 + 2},
