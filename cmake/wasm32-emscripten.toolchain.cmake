@@ -1,12 +1,13 @@
 # Build for WebAssembly with Debian's emscripten, through the toolchain file
-# of a Qt built for wasm, which loads this one after its own:
+# of a Qt built for wasm, which loads this one after its own (the configure
+# preset web):
 #   cmake -S . -B build-web -G Ninja \
 #     -DCMAKE_TOOLCHAIN_FILE=<Qt for wasm>/lib/cmake/Qt6/qt.toolchain.cmake \
 #     -DQT_CHAINLOAD_TOOLCHAIN_FILE=cmake/wasm32-emscripten.toolchain.cmake \
 #     -DTRISECANT_WEB_GTEST_PREFIX=...
 # Debian has no Qt or GoogleTest for wasm: scripts/lib/web.sh builds both
-# from Debian's sources into a cache and gives these arguments
-# (web_cmake_arguments). The prefix may also come from the environment.
+# from Debian's sources into a cache and names them in the environment
+# (web_environment). The prefix may also come from the environment.
 
 include(/usr/share/emscripten/cmake/Modules/Platform/Emscripten.cmake)
 

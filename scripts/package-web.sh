@@ -27,7 +27,7 @@ export SOURCE_DATE_EPOCH=${SOURCE_DATE_EPOCH:-$(date -u -d "$release_date" +%s)}
 ensure_packages zip python3 fonts-liberation
 web_setup
 echo "Building the web edition (log: build-web/build.log)"
-web_build "$build" "$build/build.log"
+web_build
 
 rm -rf "$folder"
 mkdir -p "$folder"

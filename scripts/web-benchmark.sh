@@ -16,7 +16,7 @@ build="$top/build-web"
 native="$build/x86-64"
 web_setup && ensure_packages chromium && web_node_packages
 echo "Building the web edition and the native click benchmark"
-web_build "$build" "$build/build.log"
+web_build
 configure_and_build "$native" "$native/build.log" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBUILD_TESTING=ON \
   -- --target bench_click
 

@@ -88,7 +88,7 @@ rm -rf "$work" && mkdir -p "$work"
 
 phase "web build" "Web: emscripten, Qt and GoogleTest for wasm, the wasm build, warnings as errors (build-web/)"
 required "installing the packages and building Qt and GoogleTest for wasm" setup
-required "the wasm build (log: build-web/build.log)" web_build "$build" "$build/build.log"
+required "the wasm build (log: build-web/build.log)" web_build
 passed
 phase_end
 

@@ -13,7 +13,7 @@ port=${1:-8080}
 ensure_packages python3 fonts-liberation
 web_setup
 echo "Building the web edition (log: build-web/build.log)"
-web_build "$top/build-web" "$top/build-web/build.log"
+web_build
 # 127.0.0.1 is a secure context to the browser: the plot's "Copy plot" may
 # use the clipboard there.
 echo "Serving build-web/page at http://127.0.0.1:$port/ (Ctrl+C stops it)"

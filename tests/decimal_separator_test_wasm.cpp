@@ -5,7 +5,7 @@
 #include <string>
 
 #include "locale_environment.h"
-#include "platform/decimal_separator.h"
+#include "number_text/decimal_separator.h"
 
 namespace {
 

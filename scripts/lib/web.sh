@@ -9,7 +9,8 @@
 #   web_qt                Qt 6 for wasm; sets WEB_QT_PREFIX
 #   web_googletest        GoogleTest for wasm; sets WEB_GTEST_PREFIX
 #   web_setup             all four in turn
-#   web_cmake_arguments   after web_setup: fills WEB_CMAKE_ARGUMENTS
+#   web_environment       after web_setup: exports what the preset web reads
+#   web_build             after web_setup: the preset web's build in build-web/
 # The cache, the jobs and the logs are those of windows.sh.
 
 web_emscripten_toolchain=/usr/share/emscripten/cmake/Modules/Platform/Emscripten.cmake
@@ -148,32 +149,24 @@ web_setup() {
   web_ensure_packages && web_emsdk && web_qt && web_googletest
 }
 
-# web_cmake_arguments: after web_setup, fills WEB_CMAKE_ARGUMENTS with what
-# configuring the project for wasm needs (Qt's qt-cmake toolchain, which
-# loads emscripten's after it):
-#   web_cmake_arguments && cmake -S . -B build-web "${WEB_CMAKE_ARGUMENTS[@]}"
-web_cmake_arguments() {
-  WEB_CMAKE_ARGUMENTS=(
-    -G Ninja
-    -DCMAKE_TOOLCHAIN_FILE="$WEB_QT_PREFIX/lib/cmake/Qt6/qt.toolchain.cmake"
-    -DQT_CHAINLOAD_TOOLCHAIN_FILE="$web_top/cmake/wasm32-emscripten.toolchain.cmake"
-    -DTRISECANT_WEB_GTEST_PREFIX="$WEB_GTEST_PREFIX"
-  )
+# web_environment: after web_setup, exports the two prefixes that the
+# configure preset web of CMakePresets.json takes from the environment:
+#   web_environment && cmake --preset web
+web_environment() {
+  export TRISECANT_WEB_QT_PREFIX=$WEB_QT_PREFIX TRISECANT_WEB_GTEST_PREFIX=$WEB_GTEST_PREFIX
 }
 
-# web_build DIR LOG: configures (once) and builds the project for wasm in
-# DIR, warnings as errors, with the output in LOG, shown when a step fails;
-# the page is then in DIR/page.
+# web_build: after web_setup, configures and builds the preset web (Release,
+# the tests, warnings as errors) in build-web/, with the output in
+# build-web/build.log, shown when a step fails; the page is then in
+# build-web/page.
 web_build() {
-  local dir=$1 log=$2
-  mkdir -p "$dir" || return 1
+  local log="$web_top/build-web/build.log"
+  mkdir -p "$web_top/build-web" || return 1
   : >"$log"
-  web_cmake_arguments
-  if [ ! -f "$dir/CMakeCache.txt" ]; then
-    run_logged "$log" cmake -S "$web_top" -B "$dir" "${WEB_CMAKE_ARGUMENTS[@]}" \
-      -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=ON -DTRISECANT_WARNINGS_AS_ERRORS=ON || return 1
-  fi
-  run_logged "$log" cmake --build "$dir" --parallel "$(windows_jobs)"
+  web_environment
+  (cd "$web_top" && run_logged "$log" cmake --preset web &&
+    run_logged "$log" cmake --build --preset web --parallel "$(windows_jobs)")
 }
 
 # web_node_packages: the browser test's node packages (tests/web), as its

@@ -11,7 +11,7 @@
 #include <QMessageBox>
 #include <QPixmap>
 
-#include "conversion_error.h"
+#include "field_number.h"
 #include "resources.h"
 #include "screen.h"
 #include "translations.h"
@@ -136,11 +136,10 @@ void TApplication::ShowException(const Exception& E, const std::function<void()>
 
 void TApplication::DispatchEvent(const std::function<void()>& handler)
 {
-    TEdit::ForgetLastRead();
     try {
         handler();
-    } catch (EConvertError& e) {
-        ShowConversionError(e);
+    } catch (const EFieldConvertError& e) {
+        ShowFieldError(e);
     } catch (const Exception& e) {
         ShowException(e);
     } catch (...) {
@@ -153,17 +152,10 @@ void TApplication::DispatchEvent(const std::function<void()>& handler)
     StoreWrittenFiles([this](const std::string& message) { ShowException(Exception(message)); });
 }
 
-void TApplication::ShowConversionError(EConvertError& E)
+void TApplication::ShowFieldError(const EFieldConvertError& E)
 {
-    // The text that did not convert is the one read last, unless the handler
-    // read another field after it or the field now holds another text.
-    TEdit* field = TEdit::LastRead();
-    if (!field || field->GetText() != E.Text) {
-        ShowException(E);
-        return;
-    }
-    E.NameField(field->DisplayName());
     // Back in the field, with its text selected, so that typing replaces it.
+    TEdit* field = &E.Field;
     ShowException(E, [field] {
         field->SetFocus();
         field->SelectAll();
