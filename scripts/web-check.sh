@@ -93,7 +93,7 @@ passed
 phase_end
 
 phase "web tests" "Web: the unit tests under node (build-web/)"
-run_ctest "$build"
+run_tests web "$build"
 phase_end
 
 phase "page" "Web: the page in headless Chromium from 127.0.0.1, against the x86-64 Linux blocks (build-web/check/)"
