@@ -10,6 +10,7 @@
 #include <QIcon>
 #include <QMessageBox>
 #include <QPixmap>
+#include <QThreadPool>
 
 #include "conversion_error.h"
 #include "resources.h"
@@ -98,6 +99,10 @@ void TApplication::Initialize()
         qInstallMessageHandler(qtMessageHandler);
         PassOnHeldMessages();
         qInstallMessageHandler(RunningMessage);
+        // Qt spreads a fill of many lines (the scroll bars' gradients) over
+        // its global thread pool, which would start a thread for every core
+        // at the first paint. One thread serves the window's small fills.
+        QThreadPool::globalInstance()->setMaxThreadCount(1);
     }
     InstallTranslations();
     if (const char* const* icon = FindIconResource("MAINICON"))

@@ -61,8 +61,8 @@ std::string WithSeparator(std::string text, const std::string& separator)
 TEST_F(FieldTextsTest, FontIsTheNarrowSubstituteOfTheFormsFace)
 {
     const QFont font = LineEdit(Form1->Edit7).font();
-    // The form's face as this system asks Qt for it: the face name itself on
-    // Linux, where Qt substitutes it, the shipped narrow face on Windows.
+    // The form's face as this system asks Qt for it: the narrow face itself,
+    // on Windows the file shipped beside the program.
     EXPECT_EQ(font.family(), ScreenFace("MS Sans Serif"));
     EXPECT_EQ(font.pixelSize(), 11);
     EXPECT_EQ(QFontInfo(font).family(), SubstituteFace)
