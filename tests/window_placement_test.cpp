@@ -8,7 +8,7 @@
 #include <gtest/gtest.h>
 #include <string>
 
-#include "platform/window_placement.h"
+#include "vcl/window_placement.h"
 #include "shown_form.h"
 
 namespace {
