@@ -9,6 +9,7 @@
 #include "message_box_watcher.h"
 #include "vcl/application.h"
 #include "number_text/number_text.h"
+#include "number_text/separator_setting.h"
 #include "shown_form.h"
 #include "temporary_directory.h"
 
@@ -50,7 +51,7 @@ TEST_F(FieldErrorsTest, TheFirstFieldThatIsNoNumberIsNamedAndGetsTheFocusWithIts
         {Form1->Edit1, "  \t", "The field P1 x (Edit1) is empty: type a number, as in 0,5."},
         {Form1->Edit6, "1.5",
          "'1.5' in the field P3 y (Edit6) is not a valid floating point value. Numbers are written with a decimal "
-         "comma here, as in 0,5; the language settings decide this."},
+         "comma here, as in 0,5; " + WhereTheSeparatorIsChosen()},
         {Form1->Edit3, "1e400",
          "'1e400' in the field P2 x (Edit3) is out of the range of a floating point value. Numbers here are 0 or "
          "range in size from about 4,9E-324 to 1,79E308."},
@@ -73,9 +74,9 @@ TEST_F(FieldErrorsTest, OnlyTheFirstOfSeveralBadFieldsIsNamed)
 {
     const LocaleEnvironment english("en_US.UTF-8");
     // Under a point locale the defaults fail at Edit1, then at Edit2, and so on.
-    EXPECT_EQ(Click(), QStringList{"'0,5' in the field P1 x (Edit1) is not a valid floating point value. Numbers are "
-                                   "written with a decimal point here, as in 0.5; the language settings decide "
-                                   "this."});
+    EXPECT_EQ(Click(), QStringList{QString::fromStdString(
+                           "'0,5' in the field P1 x (Edit1) is not a valid floating point value. Numbers are written "
+                           "with a decimal point here, as in 0.5; " + WhereTheSeparatorIsChosen())});
     EXPECT_EQ(QApplication::focusWidget(), Form1->Edit1->Widget());
     Form1->Edit1->SetText("0.5");
     EXPECT_EQ(Click().value(0).left(37), "'0,3' in the field P1 y (Edit2) is no");
@@ -94,8 +95,9 @@ TEST_F(FieldErrorsTest, AConversionOfAnotherTextNamesNoFieldAndLeavesTheFocus)
         });
     });
     QApplication::processEvents();
-    EXPECT_EQ(messages, QStringList{"'abc' is not a valid floating point value. Numbers are written with a decimal "
-                                    "comma here, as in 0,5; the language settings decide this."});
+    EXPECT_EQ(messages, QStringList{QString::fromStdString("'abc' is not a valid floating point value. Numbers are "
+                                                           "written with a decimal comma here, as in 0,5; " +
+                                                           WhereTheSeparatorIsChosen())});
     // Where the focus goes back to once the window is active again.
     EXPECT_EQ(Form1->Window()->focusWidget(), Form1->Button1->Widget());
     EXPECT_FALSE(LineEdit(Form1->Edit1).hasSelectedText());
