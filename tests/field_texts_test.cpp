@@ -1,3 +1,4 @@
+#include <QApplication>
 #include <QFontInfo>
 #include <QFontMetrics>
 #include <QLineEdit>
@@ -67,6 +68,17 @@ TEST_F(FieldTextsTest, FontIsTheNarrowSubstituteOfTheFormsFace)
     EXPECT_EQ(font.pixelSize(), 11);
     EXPECT_EQ(QFontInfo(font).family(), SubstituteFace)
         << "the narrow face is missing: Debian package fonts-liberation; on Windows, the file beside the program";
+}
+
+// The narrow face is the form's only: message boxes and tooltips keep the
+// application's font, also after a form has been made.
+TEST(FormFont, TheApplicationKeepsItsOwnFont)
+{
+    const QFont before = QApplication::font();
+    const TForm1 form(nullptr);
+    EXPECT_EQ(QApplication::font(), before);
+    EXPECT_NE(QApplication::font().family(), QString(SubstituteFace));
+    EXPECT_EQ(QFontInfo(form.Edit1->Widget()->font()).family(), SubstituteFace);
 }
 
 TEST_F(FieldTextsTest, EveryFormOfNumberFitsWholeIntoAnOutputField)

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <QAccessible>
 #include <QAccessibleWidget>
+#include <QApplication>
 #include <QCloseEvent>
 #include <QFont>
 #include <QScrollArea>
@@ -133,8 +134,18 @@ TForm::TForm(TComponent* Owner, const FormDescription& description, const Publis
     client_->setAutoFillBackground(true);
     scroller->setWidget(client_);
 
-    for (const auto& control : description.Controls)
-        CreateControl(description, control, methods);
+    // A field lays out its text in the application's font before it takes
+    // the form's: while the controls are made, the form's font is the
+    // application's, so that Qt loads no face that the form does not show.
+    {
+        struct ApplicationFontFor {
+            explicit ApplicationFontFor(const QFont& font) { QApplication::setFont(font); }
+            ~ApplicationFontFor() { QApplication::setFont(before); }
+            const QFont before = QApplication::font();
+        } const formFont(window_->font());
+        for (const auto& control : description.Controls)
+            CreateControl(description, control, methods);
+    }
 
     // Tab order follows the description's numbers, not the creation order.
     std::vector<const ControlDescription*> stops;
