@@ -9,7 +9,7 @@
 #include <string>
 
 #include "vcl/window_placement.h"
-#include "shown_form.h"
+#include "support/shown_form_test.h"
 
 namespace {
 
