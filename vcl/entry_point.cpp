@@ -1,6 +1,7 @@
 #include "entry_point.h"
 
 #include "application.h"
+#include "screen.h"
 
 namespace {
 
@@ -9,12 +10,13 @@ constexpr int ShowNormal = 1;
 
 }  // namespace
 
-// Start-up and exit processing around the program's entry. The forms and
-// the Qt application object are freed here, while Qt's own globals still
-// exist; streams still open are flushed and closed by the normal exit.
+// Start-up and exit processing around the program's entry. On a desktop the
+// forms and the Qt application object are freed here, while Qt's own
+// globals still exist (a page keeps them, screen.h); streams still open are
+// flushed and closed by the normal exit.
 int main()
 {
     const int exitCode = WinMain(nullptr, nullptr, emptyCommandLine, ShowNormal);
-    Application->Finalize();
+    FinishProgram([] { Application->Finalize(); });
     return exitCode;
 }

@@ -53,3 +53,9 @@ void StoreWrittenFiles(const std::function<void(const std::string& message)>& fa
 // Gives the page's own controls (a browser's: the bar above the canvas) the
 // texts in the program's language. Nothing on a desktop.
 void TranslatePageControls();
+
+// After the entry has returned: a desktop frees the forms and the Qt
+// application object (finalize) before the process ends. In a page the entry
+// returns only when the start-up failed (the message loop never returns
+// there), and the page keeps the program, and the box of the failure, alive.
+void FinishProgram(const std::function<void()>& finalize);

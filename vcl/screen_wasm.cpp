@@ -181,3 +181,5 @@ void TranslatePageControls()
     showTexts(TranslatedText("Page", "Download result.txt"), TranslatedText("Page", "Delete result.txt"),
               TranslatedText("Page", "Empty result.txt? Every block in it is then lost."));
 }
+
+void FinishProgram(const std::function<void()>&) {}
