@@ -12,8 +12,8 @@
 #include <QWidget>
 
 #include "font_substitutes.h"
-#include "screen.h"
 #include "qt_colors.h"
+#include "screen.h"
 #include "window_placement.h"
 #include "messages/translated_text.h"
 

@@ -17,7 +17,8 @@ public:
     std::string FileName;    // suggested before Execute, chosen after it
 
     // Shows the dialog over the control's window and waits for the user;
-    // true when a name was chosen.
+    // true when a name was chosen. A browser asks where its download goes
+    // by itself: there the suggested name is chosen (screen.h).
     bool Execute(const TControl* owner);
 
     // Where Execute takes its answer from instead of a person at the modal

@@ -19,9 +19,9 @@ class QWidget;
 // corner at the canvas's.
 void ShowFormWindow(QWidget* window);
 
-// Shows the box modally and calls dismissed once the user has closed it. A
-// desktop waits here (exec); a browser cannot, so there the box is
-// window-modal (open) and this returns at once.
+// Shows the box (made with new; this takes it) modally and calls dismissed
+// once the user has closed it. A desktop waits here (exec); a browser
+// cannot, so there the box is window-modal (open) and this returns at once.
 void ShowMessageBox(QMessageBox* box, const std::function<void()>& dismissed);
 
 // Shows a menu of the actions at the screen position, over parent; an action

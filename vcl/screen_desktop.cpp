@@ -1,5 +1,6 @@
 #include "screen.h"
 
+#include <memory>
 #include <QClipboard>
 #include <QFileDialog>
 #include <QGuiApplication>
@@ -17,7 +18,7 @@ void ShowFormWindow(QWidget* window) { window->show(); }
 
 void ShowMessageBox(QMessageBox* box, const std::function<void()>& dismissed)
 {
-    box->exec();
+    std::unique_ptr<QMessageBox>(box)->exec();
     if (dismissed)
         dismissed();
 }
