@@ -12,7 +12,7 @@
 
 #include "exception/exception.h"
 #include "numeric/extended_format.h"
-#include "platform/number_text.h"
+#include "number_text/number_text.h"
 #include "tests/x87_oracle/long_double_bits.h"
 
 namespace {

@@ -56,7 +56,7 @@ phase "arm64 build" "arm64: the packages and the cross build, warnings as errors
 required "installing the packages" install_packages
 required "the arm64 build (log: build-arm64/build.log)" configure_and_build "$build" "$build/build.log" \
   -DCMAKE_TOOLCHAIN_FILE="$top/cmake/aarch64-linux-gnu.toolchain.cmake" -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-  -DBUILD_TESTING=ON -DTRISECANT_WARNINGS_AS_ERRORS=ON
+  -DBUILD_TESTING=ON -DCMAKE_COMPILE_WARNING_AS_ERROR=ON
 passed
 phase_end
 

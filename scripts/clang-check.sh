@@ -2,7 +2,7 @@
 # Builds the program and every test with clang++ into build-clang/ and runs
 # the tests there, unoptimised (-O0), where the g++ build is optimised (-O2):
 # the oracle tests then hold the software extended real to the x87 at both
-# levels. Warnings are errors (TRISECANT_WARNINGS_AS_ERRORS), so any warning
+# levels. Warnings are errors (CMAKE_COMPILE_WARNING_AS_ERROR), so any warning
 # fails the build. The output is in build-clang/build.log and ctest.log.
 set -uo pipefail
 top="$(cd "$(dirname "$0")/.." && pwd)"
@@ -18,7 +18,7 @@ report_begin
 phase "clang++ -O0" "clang++ -O0 build, warnings as errors, and its tests (build-clang/)"
 required "installing the packages" install_packages
 required "the clang++ build (log: build-clang/build.log)" configure_and_build "$build" "$build/build.log" \
-  -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=Debug -DBUILD_TESTING=ON -DTRISECANT_WARNINGS_AS_ERRORS=ON
+  -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=Debug -DBUILD_TESTING=ON -DCMAKE_COMPILE_WARNING_AS_ERROR=ON
 passed
 compiler=$("$(sed -n 's/^CMAKE_CXX_COMPILER:[A-Z]*=//p' "$build/CMakeCache.txt")" --version | head -n 1)
 step "built with $compiler ($(duration $((SECONDS - phase_started)))); running the tests"

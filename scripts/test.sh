@@ -25,7 +25,7 @@ required "installing the packages" "$top/scripts/install-dependencies.sh" test
 phase "g++ -O2" "g++ -O2 build, warnings as errors, and its tests (build/)"
 started=$SECONDS
 if configure_and_build "$top/build" "$top/build/build.log" \
-     -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBUILD_TESTING=ON -DTRISECANT_WARNINGS_AS_ERRORS=ON; then
+     -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBUILD_TESTING=ON -DCMAKE_COMPILE_WARNING_AS_ERROR=ON; then
   passed
   step "built ($(duration $((SECONDS - started)))); running the tests"
   run_ctest "$top/build"

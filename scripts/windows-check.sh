@@ -109,7 +109,7 @@ phase "windows build" "Windows: the packages, Qt and GoogleTest for Windows, the
 required "installing the packages and building Qt and GoogleTest for Windows" setup
 required "the Windows build (log: build-windows/build.log)" windows_build "$build" "$build/build.log" \
   "${WINDOWS_CMAKE_ARGUMENTS[@]}" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBUILD_TESTING=ON \
-  -DTRISECANT_WARNINGS_AS_ERRORS=ON
+  -DCMAKE_COMPILE_WARNING_AS_ERROR=ON
 passed
 phase_end
 

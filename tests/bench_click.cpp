@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "app/unit1.h"
+#include "vcl/application.h"
 #include "locale_environment.h"
 #include "solver/run.h"
 #include "solver_fixtures.h"
@@ -43,7 +44,7 @@ int main(int argc, char** argv)
     QApplication application(argc, argv);
     const LocaleEnvironment german("de_DE.UTF-8");
     const TemporaryWorkingDirectory directory("bench-click");
-    Form1 = new TForm1(nullptr);
+    Form1 = new TForm1(Application);
     Form1->Show();
 
     const int rounds = argc > 1 ? std::max(1, std::atoi(argv[1])) : 201;

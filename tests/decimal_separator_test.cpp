@@ -7,8 +7,8 @@
 #include <string>
 
 #include "locale_environment.h"
-#include "platform/decimal_separator.h"
-#include "platform/number_text.h"
+#include "number_text/decimal_separator.h"
+#include "number_text/number_text.h"
 
 namespace {
 

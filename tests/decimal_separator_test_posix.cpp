@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "locale_environment.h"
-#include "platform/decimal_separator.h"
+#include "number_text/decimal_separator.h"
 
 namespace {
 

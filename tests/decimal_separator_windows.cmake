@@ -4,7 +4,7 @@
 # CTest under its variables. Windows's tables differ from glibc's: fr_CH
 # and en_ZA have a comma there.
 add_executable(print_decimal_separator print_decimal_separator.cpp)
-target_link_libraries(print_decimal_separator PRIVATE number_text)
+target_link_libraries(print_decimal_separator PRIVATE trisecant::number_text)
 
 # decimal_separator_case(NAME SEPARATOR VARIABLE=set:VALUE|VARIABLE=unset:...)
 # Each case starts under its own locale, so it runs alone (--locale in

@@ -13,8 +13,8 @@
 #include "app/unit1.h"
 #include "language_environment.h"
 #include "message_box_watcher.h"
-#include "platform/application.h"
-#include "platform/translations.h"
+#include "vcl/application.h"
+#include "vcl/translations.h"
 
 namespace {
 

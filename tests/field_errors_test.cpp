@@ -7,8 +7,8 @@
 #include "app/unit1.h"
 #include "locale_environment.h"
 #include "message_box_watcher.h"
-#include "platform/application.h"
-#include "platform/number_text.h"
+#include "vcl/application.h"
+#include "number_text/number_text.h"
 #include "shown_form.h"
 #include "temporary_directory.h"
 

@@ -19,10 +19,11 @@
 
 #include "app/plot_view.h"
 #include "app/unit1.h"
+#include "vcl/application.h"
 #include "locale_environment.h"
 #include "message_box_watcher.h"
 #include "output/plot_mapping.h"
-#include "platform/save_dialog.h"
+#include "vcl/save_dialog.h"
 #include "shown_form.h"
 #include "temporary_directory.h"
 
@@ -219,7 +220,7 @@ TEST(PlotAccessibility, TheWindowIsAWindowAndThePlotAnImageThatSaysWhereTheNewes
 {
     const LocaleEnvironment german("de_DE.UTF-8");
     const TemporaryWorkingDirectory directory("plot-accessibility-test");
-    Form1 = new TForm1(nullptr);
+    Form1 = new TForm1(Application);
     Form1->Show();
 
     QAccessibleInterface* window = QAccessible::queryAccessibleInterface(Form1->Window());

@@ -24,9 +24,10 @@
 #include <vector>
 
 #include "app/unit1.h"
+#include "vcl/application.h"
 #include "locale_environment.h"
 #include "message_box_watcher.h"
-#include "platform/write_fault_signals.h"
+#include "output/write_fault_signals.h"
 #include "result_file_format.h"
 #include "temporary_directory.h"
 
@@ -111,7 +112,7 @@ void Send(int fd, const std::string& text)
     std::signal(SIGXFSZ, SIG_DFL);
     IgnoreWriteFaultSignals();
 
-    Form1 = new TForm1(nullptr);
+    Form1 = new TForm1(Application);
     Form1->Show();
     if (const auto refused = fault.make()) {
         Send(reportFd, *refused);
@@ -209,7 +210,7 @@ protected:
     // One sound click's block, made in the test process.
     static std::string SoundBlock()
     {
-        Form1 = new TForm1(nullptr);
+        Form1 = new TForm1(Application);
         Form1->Show();
         const std::string messages = Click();
         delete Form1;

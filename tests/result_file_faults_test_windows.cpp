@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "app/unit1.h"
+#include "vcl/application.h"
 #include "locale_environment.h"
 #include "message_box_watcher.h"
 #include "result_file_faults.h"
@@ -51,7 +52,7 @@ class ResultFileFaultTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        Form1 = new TForm1(nullptr);
+        Form1 = new TForm1(Application);
         Form1->Show();
     }
     void TearDown() override

@@ -6,8 +6,9 @@
 #include <string>
 
 #include "app/unit1.h"
+#include "vcl/application.h"
 #include "message_box_watcher.h"
-#include "platform/translations.h"
+#include "vcl/translations.h"
 
 // What the translations' tests share: the form in the user's language, and
 // the message of a click with an empty Edit4.
@@ -20,7 +21,7 @@ class TranslatedForm {
 public:
     TranslatedForm() : language(InstallTranslations())
     {
-        Form1 = new TForm1(nullptr);
+        Form1 = new TForm1(Application);
         Form1->Show();
     }
     ~TranslatedForm()

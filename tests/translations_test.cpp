@@ -14,9 +14,9 @@
 #include "language_environment.h"
 #include "translated_form.h"
 #include "message_box_watcher.h"
-#include "platform/application.h"
+#include "vcl/application.h"
 #include "messages/translated_text.h"
-#include "platform/translations.h"
+#include "vcl/translations.h"
 #include "temporary_directory.h"
 
 namespace {

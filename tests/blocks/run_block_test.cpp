@@ -4,9 +4,10 @@
 #include <vector>
 
 #include "app/unit1.h"
+#include "vcl/application.h"
 #include "locale_environment.h"
 #include "message_box_watcher.h"
-#include "platform/number_text.h"
+#include "number_text/number_text.h"
 #include "run_block.h"
 #include "temporary_directory.h"
 
@@ -26,7 +27,7 @@ TEST(RunBlock, EqualsTheBlockOfAClickOnTheSameTriangle)
     for (const auto& texts : triangles) {
         SCOPED_TRACE(texts[0] + " " + texts[1] + " " + texts[2] + " " + texts[3] + " " + texts[4] + " " + texts[5]);
         const TemporaryWorkingDirectory dir("run-block-test");
-        Form1 = new TForm1(nullptr);
+        Form1 = new TForm1(Application);
         TEdit* inputs[] = {Form1->Edit1, Form1->Edit2, Form1->Edit3, Form1->Edit4, Form1->Edit5, Form1->Edit6};
         for (int i = 0; i < 6; ++i)
             inputs[i]->SetText(texts[i]);

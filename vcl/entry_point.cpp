@@ -1,7 +1,6 @@
 #include "entry_point.h"
 
 #include "application.h"
-#include "write_fault_signals.h"
 
 namespace {
 
@@ -15,7 +14,6 @@ constexpr int ShowNormal = 1;
 // exist; streams still open are flushed and closed by the normal exit.
 int main()
 {
-    IgnoreWriteFaultSignals();
     const int exitCode = WinMain(nullptr, nullptr, emptyCommandLine, ShowNormal);
     Application->Finalize();
     return exitCode;
