@@ -11,6 +11,7 @@ run_packages=(
   qt6-base-dev              # Qt 6 Widgets
   qt6-l10n-tools            # lrelease, which compiles the translations, and lupdate
   qt6-translations-l10n     # Qt's own texts (a message box's buttons) in the user's language
+  librsvg2-bin icoutils     # rsvg-convert and icotool: the icon's PNGs and .ico from its SVG
   fonts-liberation          # the narrow face that stands in for the form's "MS Sans Serif"
   fonts-dejavu-core         # the fallback for any other text
 )

@@ -100,8 +100,11 @@ void TApplication::Initialize()
         qInstallMessageHandler(RunningMessage);
     }
     InstallTranslations();
-    if (const char* const* icon = FindIconResource("MAINICON"))
-        QApplication::setWindowIcon(QIcon(QPixmap(icon)));
+    if (const ResourceBytes* icon = FindIconResource("MAINICON")) {
+        QPixmap picture;
+        if (picture.loadFromData(icon->data, static_cast<uint>(icon->size), "PNG"))
+            QApplication::setWindowIcon(QIcon(picture));
+    }
 }
 
 void TApplication::Run()

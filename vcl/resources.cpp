@@ -4,35 +4,35 @@
 
 namespace {
 
-std::map<std::string, const char* const*>& Icons()
+using Resources = std::map<std::string, ResourceBytes>;
+
+Resources& Icons()
 {
-    static std::map<std::string, const char* const*> icons;
+    static Resources icons;
     return icons;
 }
 
-std::map<std::string, TranslationResource>& Translations()
+Resources& Translations()
 {
-    static std::map<std::string, TranslationResource> translations;
+    static Resources translations;
     return translations;
+}
+
+const ResourceBytes* Find(const Resources& resources, const std::string& name)
+{
+    const auto found = resources.find(name);
+    return found == resources.end() ? nullptr : &found->second;
 }
 
 }  // namespace
 
-void RegisterIconResource(const char* name, const char* const* xpm) { Icons()[name] = xpm; }
+void RegisterIconResource(const char* name, const unsigned char* data, std::size_t size) { Icons()[name] = {data, size}; }
 
-const char* const* FindIconResource(const char* name)
-{
-    const auto found = Icons().find(name);
-    return found == Icons().end() ? nullptr : found->second;
-}
+const ResourceBytes* FindIconResource(const std::string& name) { return Find(Icons(), name); }
 
 void RegisterTranslationResource(const char* name, const unsigned char* data, std::size_t size)
 {
     Translations()[name] = {data, size};
 }
 
-const TranslationResource* FindTranslationResource(const std::string& name)
-{
-    const auto found = Translations().find(name);
-    return found == Translations().end() ? nullptr : &found->second;
-}
+const ResourceBytes* FindTranslationResource(const std::string& name) { return Find(Translations(), name); }
