@@ -26,7 +26,10 @@ const ResourceBytes* Find(const Resources& resources, const std::string& name)
 
 }  // namespace
 
-void RegisterIconResource(const char* name, const unsigned char* data, std::size_t size) { Icons()[name] = {data, size}; }
+void RegisterIconResource(const char* name, const unsigned char* data, std::size_t size)
+{
+    Icons()[name] = {data, size};
+}
 
 const ResourceBytes* FindIconResource(const std::string& name) { return Find(Icons(), name); }
 
