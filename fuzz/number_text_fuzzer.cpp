@@ -13,7 +13,7 @@
 #include "exception/exception.h"
 #include "numeric/extended_format.h"
 #include "number_text/number_text.h"
-#include "tests/x87_oracle/long_double_bits.h"
+#include "x87_oracle/long_double_bits.h"
 
 namespace {
 

@@ -9,8 +9,8 @@
 
 #include "app/unit1.h"
 #include "locale_environment.h"
-#include "shown_form.h"
-#include "message_box_watcher.h"
+#include "support/message_box_watcher.h"
+#include "support/shown_form_test.h"
 #include "vcl/font_substitutes.h"
 #include "number_text/number_text.h"
 #include "solver/run.h"
