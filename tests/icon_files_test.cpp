@@ -5,12 +5,14 @@
 #include <QString>
 #include <cstdint>
 #include <gtest/gtest.h>
+#include <iterator>
 #include <set>
+#include <vector>
 
 #include "vcl/resources.h"
 
 // The installed icons, made at build time from the one design, and the
-// window icon.
+// window icon made from them.
 #ifndef ICON_THEME_DIR
 #error "ICON_THEME_DIR must name the folder of the hicolor icons"
 #endif
@@ -32,22 +34,27 @@ std::set<QRgb> ColoursOf(const QImage& image)
     return colours;
 }
 
-TEST(IconFiles, TheWindowIconIsThe32PixelPictureThatIsInstalled)
+TEST(IconFiles, TheWindowIconHasEveryInstalledSizeAsItsPicture)
 {
-    const ResourceBytes* png = FindIconResource("MAINICON");
-    ASSERT_NE(png, nullptr);
-    const QImage window =
-        QImage::fromData(png->data, static_cast<int>(png->size), "PNG").convertToFormat(QImage::Format_ARGB32);
-    const QImage installed = InstalledIcon(32).convertToFormat(QImage::Format_ARGB32);
-    ASSERT_FALSE(installed.isNull());
-    EXPECT_EQ(window, installed);
+    const std::vector<IconPicture> pictures = FindIconPictures("MAINICON");
+    const int sizes[] = {16, 32, 48, 64, 128, 256};
+    ASSERT_EQ(pictures.size(), std::size(sizes));
+    for (std::size_t i = 0; i < pictures.size(); ++i) {
+        SCOPED_TRACE(sizes[i]);
+        ASSERT_EQ(pictures[i].size, sizes[i]);
+        const QImage window(reinterpret_cast<const uchar*>(pictures[i].pixels), sizes[i], sizes[i],
+                            QImage::Format_ARGB32);
+        const QImage installed = InstalledIcon(sizes[i]).convertToFormat(QImage::Format_ARGB32);
+        ASSERT_FALSE(installed.isNull());
+        EXPECT_EQ(window, installed);
+    }
 }
 
 TEST(IconFiles, EverySizeIsDrawnAtItsOwnSize)
 {
-    // The 32 px picture, the window icon, keeps to the design's six colours
-    // of the 16-colour palette, each pixel opaque or transparent; the others
-    // blend the edges into the paper.
+    // The 32 px picture keeps to the design's six colours of the 16-colour
+    // palette, each pixel opaque or transparent; the others blend the edges
+    // into the paper.
     const std::set<QRgb> palette = {0xFFFFFFFF, 0xFF808080, 0xFF000080, 0xFF0000FF, 0xFFFF0000, 0xFF000000};
     const QRgb transparent = 0;
     const struct {

@@ -4,38 +4,39 @@
 
 namespace {
 
-using Resources = std::map<std::string, ResourceBytes>;
-
-Resources& Icons()
+std::map<std::string, std::map<int, const std::uint32_t*>>& Icons()
 {
-    static Resources icons;
+    static std::map<std::string, std::map<int, const std::uint32_t*>> icons;
     return icons;
 }
 
-Resources& Translations()
+std::map<std::string, TranslationResource>& Translations()
 {
-    static Resources translations;
+    static std::map<std::string, TranslationResource> translations;
     return translations;
-}
-
-const ResourceBytes* Find(const Resources& resources, const std::string& name)
-{
-    const auto found = resources.find(name);
-    return found == resources.end() ? nullptr : &found->second;
 }
 
 }  // namespace
 
-void RegisterIconResource(const char* name, const unsigned char* data, std::size_t size)
-{
-    Icons()[name] = {data, size};
-}
+void RegisterIconPicture(const char* name, int size, const std::uint32_t* pixels) { Icons()[name][size] = pixels; }
 
-const ResourceBytes* FindIconResource(const std::string& name) { return Find(Icons(), name); }
+std::vector<IconPicture> FindIconPictures(const std::string& name)
+{
+    std::vector<IconPicture> pictures;
+    const auto found = Icons().find(name);
+    if (found != Icons().end())
+        for (const auto& [size, pixels] : found->second)
+            pictures.push_back({size, pixels});
+    return pictures;
+}
 
 void RegisterTranslationResource(const char* name, const unsigned char* data, std::size_t size)
 {
     Translations()[name] = {data, size};
 }
 
-const ResourceBytes* FindTranslationResource(const std::string& name) { return Find(Translations(), name); }
+const TranslationResource* FindTranslationResource(const std::string& name)
+{
+    const auto found = Translations().find(name);
+    return found == Translations().end() ? nullptr : &found->second;
+}

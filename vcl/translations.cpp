@@ -38,7 +38,7 @@ std::string InstallTranslations()
         const std::string code = LanguageCode(name);
         // English is what the texts are written in: it ends the search.
         if (code == "en") return "";
-        const ResourceBytes* catalogue = code.empty() ? nullptr : FindTranslationResource("trisecant_" + code);
+        const TranslationResource* catalogue = code.empty() ? nullptr : FindTranslationResource("trisecant_" + code);
         if (!catalogue) continue;
         auto translator = std::make_unique<QTranslator>();
         if (!translator->load(catalogue->data, static_cast<int>(catalogue->size))) continue;
