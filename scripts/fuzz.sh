@@ -18,9 +18,10 @@ runs=${1:-20000}
 locales=(de_DE.UTF-8 en_US.UTF-8 ps_AF.UTF-8)  # separators ",", "." and U+066B
 
 # clang's libFuzzer and sanitizer runtimes are in libclang-rt-14-dev; the
-# configure step finds Qt and its lrelease like every build of the project.
+# configure step finds Qt, its lrelease and the icon tools like every build
+# of the project.
 install_packages() {
-  ensure_packages clang libclang-rt-14-dev cmake make qt6-base-dev qt6-l10n-tools locales || return 1
+  ensure_packages clang libclang-rt-14-dev cmake make qt6-base-dev qt6-l10n-tools librsvg2-bin icoutils locales || return 1
   for name in de_DE en_US ps_AF; do ensure_locale "$name" || return 1; done
 }
 

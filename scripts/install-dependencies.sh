@@ -11,6 +11,8 @@ run_packages=(
   qt6-base-dev              # Qt 6 Widgets
   qt6-l10n-tools            # lrelease, which compiles the translations, and lupdate
   qt6-translations-l10n     # Qt's own texts (a message box's buttons) in the user's language
+  librsvg2-bin icoutils     # rsvg-convert and icotool: the icon's PNGs and .ico from its SVG
+  python3                   # writes the window icon's pixels; reads ctest's JUnit file for the checks' counts
   fonts-liberation          # the narrow face that stands in for the form's "MS Sans Serif"
   fonts-dejavu-core         # the fallback for any other text
 )
@@ -21,7 +23,6 @@ test_packages=(
   x11-utils                 # xwininfo: finds weston's window on the Xvfb display
   weston qt6-wayland        # the real window on Wayland: a compositor of our own, Qt's plugin
   desktop-file-utils appstream man-db  # the checks of the installed files
-  python3                   # reads ctest's JUnit file, for the counts of the check scripts
 )
 
 case "${1:-run}" in

@@ -1,6 +1,7 @@
 #include <QByteArray>
 #include <QFile>
 #include <QImage>
+#include <QPoint>
 #include <QString>
 #include <cstdint>
 #include <gtest/gtest.h>
@@ -10,7 +11,8 @@
 
 #include "vcl/resources.h"
 
-// The installed icons, drawn at build time like the window icon.
+// The installed icons, made at build time from the one design, and the
+// window icon made from them.
 #ifndef ICON_THEME_DIR
 #error "ICON_THEME_DIR must name the folder of the hicolor icons"
 #endif
@@ -50,22 +52,35 @@ TEST(IconFiles, TheWindowIconHasEveryInstalledSizeAsItsPicture)
 
 TEST(IconFiles, EverySizeIsDrawnAtItsOwnSize)
 {
-    // The sharp sizes keep to the picture's six palette colours; the smooth
-    // ones blend the edges into the paper.
+    // The 32 px picture keeps to the design's six colours of the 16-colour
+    // palette, each pixel opaque or transparent; the others blend the edges
+    // into the paper.
+    const std::set<QRgb> palette = {0xFFFFFFFF, 0xFF808080, 0xFF000080, 0xFF0000FF, 0xFFFF0000, 0xFF000000};
+    const QRgb transparent = 0;
     const struct {
         int size;
         bool sharp;
-    } cases[] = {{16, true}, {32, true}, {48, false}, {64, false}, {128, false}, {256, false}};
+    } cases[] = {{16, false}, {32, true}, {48, false}, {64, false}, {128, false}, {256, false}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.size);
-        const QImage icon = InstalledIcon(c.size);
+        const QImage icon = InstalledIcon(c.size).convertToFormat(QImage::Format_ARGB32);
         ASSERT_FALSE(icon.isNull());
         EXPECT_EQ(icon.size(), QSize(c.size, c.size));
-        const std::size_t colours = ColoursOf(icon).size();
-        if (c.sharp)
-            EXPECT_EQ(colours, 6u);
-        else
-            EXPECT_GT(colours, 6u);
+        // The corner pixels lie (mostly, at 16 px) outside the round corners;
+        // the tile reaches the picture's edges between them.
+        const int last = c.size - 1, middle = c.size / 2;
+        for (const QPoint corner : {QPoint(0, 0), QPoint(last, 0), QPoint(0, last), QPoint(last, last)})
+            EXPECT_LT(qAlpha(icon.pixel(corner)), 128) << corner.x() << "," << corner.y();
+        for (const QPoint edge : {QPoint(middle, 0), QPoint(0, middle), QPoint(middle, last), QPoint(last, middle)})
+            EXPECT_GE(qAlpha(icon.pixel(edge)), 128) << edge.x() << "," << edge.y();
+        EXPECT_EQ(qAlpha(icon.pixel(middle, middle)), 255);
+        std::set<QRgb> colours = ColoursOf(icon);
+        if (c.sharp) {
+            EXPECT_EQ(colours.erase(transparent), 1u);
+            EXPECT_EQ(colours, palette);
+        } else {
+            EXPECT_GT(colours.size(), palette.size() + 1);
+        }
     }
 }
 
@@ -95,8 +110,8 @@ TEST(IconFiles, TheWindowsIconHoldsEverySizeAsTheInstalledPicture)
         ASSERT_LE(static_cast<qsizetype>(offset) + length, ico.size());
         const QImage picture = QImage::fromData(ico.mid(offset, length), "PNG");
         ASSERT_FALSE(picture.isNull());
-        EXPECT_EQ(picture.convertToFormat(QImage::Format_RGB32),
-                  InstalledIcon(sizes[i]).convertToFormat(QImage::Format_RGB32));
+        EXPECT_EQ(picture.convertToFormat(QImage::Format_ARGB32),
+                  InstalledIcon(sizes[i]).convertToFormat(QImage::Format_ARGB32));
     }
 }
 

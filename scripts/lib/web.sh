@@ -18,9 +18,11 @@ web_top="$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)"
 
 web_ensure_packages() {
   # node-acorn is the parser of emcc's optimiser; the host Qt gives moc, rcc,
-  # uic and lrelease to the wasm build (QT_HOST_PATH=/usr).
+  # uic and lrelease to the wasm build (QT_HOST_PATH=/usr); the icon's
+  # pictures are made on the build machine (librsvg2-bin, icoutils, python3).
   ensure_packages emscripten node-acorn ninja-build cmake dpkg-dev xz-utils zip \
-    qt6-base-dev qt6-base-dev-tools qt6-l10n-tools qt6-tools-dev googletest
+    qt6-base-dev qt6-base-dev-tools qt6-l10n-tools qt6-tools-dev googletest \
+    librsvg2-bin icoutils python3
 }
 
 web_compiler_id() {

@@ -17,7 +17,9 @@ line_end=${5:-lf}
 source "$(dirname "$0")/../e2e/xvfb_session.sh"
 
 work=$(mktemp -d)
-cleanup() { [ -n "${app:-}" ] && kill "$app" 2>/dev/null; stop_xvfb; rm -rf "$work"; }
+# Under set -e a failing kill (the program ended already) would end the trap
+# before Xvfb goes, and Xvfb would keep ctest waiting on the test's output.
+cleanup() { if [ -n "${app:-}" ]; then kill "$app" 2>/dev/null || true; fi; stop_xvfb; rm -rf "$work"; }
 trap cleanup EXIT
 cd "$work"
 

@@ -53,16 +53,14 @@ app=$!
 
 gap='             '
 rows() { awk -v gap="$gap" 'index($0, gap) && !/SquareTriangle/' result.txt 2>/dev/null | wc -l; }
+# One click, once the window is there to take it: a block lands only at the
+# end of its click, so a second click would add a second block.
 if [ "$kind" = x11 ]; then
   window=$(wait_for_window Form1) || fail "no window"
   click_at "$window" 550 92
 else
-  # Until the window is up, a click lands on the empty screen: click again.
-  for _ in $(seq 50); do
-    click_at "$weston_window" 550 92
-    [ "$(rows)" -gt 0 ] && break
-    sleep 0.2
-  done
+  wait_for_first_frame || fail "no window"
+  click_at "$weston_window" 550 92
 fi
 for _ in $(seq 100); do
   [ "$(rows)" -ge 20 ] && break
