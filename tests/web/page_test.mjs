@@ -352,6 +352,38 @@ try {
   fs.rmSync(german.profile, { recursive: true, force: true });
 }
 
+// A browser without WebAssembly, or without WebGL, is told so in words.
+if (isChromium) {
+  const bare = await launch('en-US');
+  try {
+    const cases = [
+      { missing: 'WebAssembly', remove: () => { delete window.WebAssembly; },
+        words: 'This browser cannot run the program: it has no WebAssembly.' },
+      { missing: 'WebGL', remove: () => {
+          const getContext = HTMLCanvasElement.prototype.getContext;
+          HTMLCanvasElement.prototype.getContext = function (kind, ...rest) {
+            return /webgl/.test(kind) ? null : getContext.call(this, kind, ...rest);
+          };
+        },
+        words: 'This browser cannot show the program: WebGL is switched off or missing.' },
+    ];
+    for (const c of cases) {
+      await check(`without ${c.missing} the page says so in words`, async () => {
+        const page = await bare.browser.newPage();
+        await page.evaluateOnNewDocument(c.remove);
+        await page.goto(`${origin}/index.html`);
+        await page.waitForFunction(() => document.querySelector('p.message'), { timeout: 20000 });
+        const words = await page.$eval('p.message', (element) => element.textContent);
+        expect(words === c.words, `the page says "${words}"`);
+        await page.close();
+      });
+    }
+  } finally {
+    await bare.browser.close();
+    fs.rmSync(bare.profile, { recursive: true, force: true });
+  }
+}
+
 // A storage that is full from the start: the database must grow for the
 // first block, and cannot.
 if (isChromium) {
