@@ -222,6 +222,29 @@ function readPng(data) {
   return { width, height, pixel: (x, y) => [...rows.subarray(y * stride + x * channels, y * stride + x * channels + 3)] };
 }
 
+// How many pixels of the plot's PNG differ from the plot on the page (its
+// rows that the page shows) or are of a colour the plot has not: white, the
+// black points, the red root.
+async function plotDifferences(page, png) {
+  const box = await (await page.$('#screen')).boundingBox();
+  const shown = readPng(await page.screenshot({ clip: { x: box.x + 40, y: box.y + 264, width: 1000, height: 560 } }));
+  let differing = 0;
+  for (let y = 0; y < png.height; y++)
+    for (let x = 0; x < png.width; x++) {
+      const pixel = png.pixel(x, y).join();
+      if (pixel !== '0,0,0' && pixel !== '255,255,255' && pixel !== '255,0,0') differing++;
+      if (y < 560 && shown.pixel(x, y).join() !== pixel) differing++;
+    }
+  return differing;
+}
+
+function blackPixels(png) {
+  let black = 0;
+  for (let y = 0; y < png.height; y++)
+    for (let x = 0; x < png.width; x++) if (png.pixel(x, y).join() === '0,0,0') black++;
+  return black;
+}
+
 const downloads = fs.mkdtempSync(path.join(os.tmpdir(), 'trisecant-downloads-'));
 // The file of that name that the action makes the browser download.
 async function download(page, action = () => page.click('#download-result'), name = 'result.txt') {
@@ -308,7 +331,6 @@ try {
   if (isChromium) {
     await check('the plot\'s menu: "Save plot as…" downloads the plot as a PNG, pixel for pixel as drawn', async () => {
       const box = await (await page.$('#screen')).boundingBox();
-      const shown = readPng(await page.screenshot({ clip: { x: box.x + 40, y: box.y + 264, width: 1000, height: 560 } }));
       const png = readPng(await download(page, async () => {
         await page.mouse.click(box.x + at.Image1[0], box.y + at.Image1[1], { button: 'right' });
         await sleep(400);
@@ -317,18 +339,33 @@ try {
         await page.keyboard.press('Enter');
       }, 'diagramm.png'));
       expect(png.width === 1000 && png.height === 1000, `the PNG is ${png.width} x ${png.height}`);
-      let black = 0, differing = 0;
-      for (let y = 0; y < 1000; y++)
-        for (let x = 0; x < 1000; x++) {
-          const pixel = png.pixel(x, y).join();
-          if (pixel === '0,0,0') black++;
-          else if (pixel !== '255,255,255' && pixel !== '255,0,0') differing++;
-          if (y < 560 && shown.pixel(x, y).join() !== pixel) {
-            if (process.env.TRISECANT_PAGE_LOG && differing < 5) console.log(`   ${x},${y}: ${shown.pixel(x, y)} vs ${pixel}`);
-            differing++;
-          }
-        }
-      expect(black > 0, 'no black point');
+      expect(blackPixels(png) > 0, 'no black point');
+      const differing = await plotDifferences(page, png);
+      expect(differing === 0, `${differing} pixels differ from the plot on the page or are of another colour`);
+    });
+  }
+
+  if (isChromium) {
+    await check('the plot\'s menu: "Copy plot" puts the plot on the clipboard as a PNG, pixel for pixel (127.0.0.1 is a secure context)', async () => {
+      await german.browser.defaultBrowserContext().overridePermissions(origin,
+        ['clipboard-read', 'clipboard-write', 'clipboard-sanitized-write']);
+      const box = await (await page.$('#screen')).boundingBox();
+      await page.mouse.click(box.x + at.Image1[0], box.y + at.Image1[1], { button: 'right' });
+      await sleep(400);
+      await page.keyboard.press('ArrowDown');
+      await page.keyboard.press('Enter');
+      await sleep(800);
+      const bytes = await page.evaluate(async () => {
+        for (const item of await navigator.clipboard.read())
+          if (item.types.includes('image/png'))
+            return Array.from(new Uint8Array(await (await item.getType('image/png')).arrayBuffer()));
+        return null;
+      });
+      expect(bytes, 'no PNG on the clipboard');
+      const png = readPng(Buffer.from(bytes));
+      expect(png.width === 1000 && png.height === 1000, `the PNG is ${png.width} x ${png.height}`);
+      expect(blackPixels(png) > 0, 'no black point');
+      const differing = await plotDifferences(page, png);
       expect(differing === 0, `${differing} pixels differ from the plot on the page or are of another colour`);
     });
   }
