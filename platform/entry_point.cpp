@@ -1,6 +1,7 @@
 #include "entry_point.h"
 
 #include "application.h"
+#include "running_mark.h"
 #include "write_fault_signals.h"
 
 namespace {
@@ -16,6 +17,7 @@ constexpr int ShowNormal = 1;
 int main()
 {
     IgnoreWriteFaultSignals();
+    HoldRunningMark();
     const int exitCode = WinMain(nullptr, nullptr, emptyCommandLine, ShowNormal);
     Application->Finalize();
     return exitCode;
