@@ -1,6 +1,6 @@
 #include "guarded_entry.h"
 
-#include "platform/application.h"
+#include "vcl/application.h"
 
 int GuardedEntry(const std::function<void()>& startAndRun)
 {

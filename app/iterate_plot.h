@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/controls.h"
+#include "vcl/controls.h"
 
 // The root (0, 0) as a red pixel at (500, 500); it is drawn at the start of
 // every run.

@@ -1,6 +1,6 @@
 #include "guarded_entry.h"
-#include "platform/application.h"
-#include "platform/entry_point.h"
+#include "vcl/application.h"
+#include "vcl/entry_point.h"
 #include "unit1.h"
 
 // The program ignores all four arguments: it reads no command line.

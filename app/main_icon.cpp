@@ -1,4 +1,4 @@
-#include "platform/resources.h"
+#include "vcl/resources.h"
 
 namespace {
 

@@ -3,8 +3,8 @@
 #include <cmath>
 
 #include "output/plot_mapping.h"
-#include "platform/number_text.h"
-#include "platform/save_dialog.h"
+#include "number_text/number_text.h"
+#include "vcl/save_dialog.h"
 #include "messages/translated_text.h"
 
 namespace {

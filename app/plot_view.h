@@ -3,7 +3,7 @@
 #include <optional>
 #include <string>
 
-#include "platform/controls.h"
+#include "vcl/controls.h"
 #include "solver/vertex.h"
 
 // What the plot offers besides its pixels: the point under the pointer, a

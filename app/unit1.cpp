@@ -3,7 +3,8 @@
 #include "app/iterate_plot.h"
 #include "app/plot_view.h"
 #include "output/result_file.h"
-#include "platform/number_text.h"
+#include "number_text/number_text.h"
+#include "vcl/field_number.h"
 #include "solver/iteration_steps.h"
 #include "solver/run.h"
 
@@ -19,14 +20,15 @@ void TForm1::Button1Click(TObject* /*Sender*/)
 {
     SolverState& s = Solver;
 
-    // Each field is converted and stored before the next one is read; a text
-    // that is not a number ends the click here, before anything is drawn.
-    s.P1.x = static_cast<double>(StrToFloat(Form1->Edit1->GetText()));
-    s.P1.y = static_cast<double>(StrToFloat(Form1->Edit2->GetText()));
-    s.P2.x = static_cast<double>(StrToFloat(Form1->Edit3->GetText()));
-    s.P2.y = static_cast<double>(StrToFloat(Form1->Edit4->GetText()));
-    s.P3.x = static_cast<double>(StrToFloat(Form1->Edit5->GetText()));
-    s.P3.y = static_cast<double>(StrToFloat(Form1->Edit6->GetText()));
+    // Each field's text is converted (vcl/field_number.h) and stored before
+    // the next one is read; a text that is not a number ends the click here,
+    // at that field, before anything is drawn.
+    s.P1.x = static_cast<double>(StrToFloat(*Form1->Edit1));
+    s.P1.y = static_cast<double>(StrToFloat(*Form1->Edit2));
+    s.P2.x = static_cast<double>(StrToFloat(*Form1->Edit3));
+    s.P2.y = static_cast<double>(StrToFloat(*Form1->Edit4));
+    s.P3.x = static_cast<double>(StrToFloat(*Form1->Edit5));
+    s.P3.y = static_cast<double>(StrToFloat(*Form1->Edit6));
 
     TCanvas& canvas = *Form1->Image1->GetCanvas();
     DrawRootMarker(canvas);

@@ -2,8 +2,8 @@
 
 #include <optional>
 
-#include "platform/controls.h"
-#include "platform/forms.h"
+#include "vcl/controls.h"
+#include "vcl/forms.h"
 #include "solver/vertex.h"
 
 // The program's one window: three vertices in, the newest point and the

@@ -10,11 +10,8 @@ const FormDescription TFORM1 = {
     .Width = 812,
     .Height = 612,
     .Color = clBtnFace,
-    .Font = {.Name = "MS Sans Serif", .Height = -11, .Color = clWindowText, .Charset = DEFAULT_CHARSET,
+    .Font = {.Name = "MS Sans Serif", .Height = -11, .Color = clWindowText,
              .Bold = false, .Italic = false, .Underline = false, .StrikeOut = false},
-    .PixelsPerInch = 96,
-    .TextHeight = 13,
-    .OldCreateOrder = false,
     .Controls = {
         // name, kind, left, top, width, height, tab order, text, OnClick;
         // then what a screen reader calls the control, and its hint, both

@@ -12,8 +12,8 @@
 
 #include "exception/exception.h"
 #include "numeric/extended_format.h"
-#include "platform/number_text.h"
-#include "tests/x87_oracle/long_double_bits.h"
+#include "number_text/number_text.h"
+#include "x87_oracle/long_double_bits.h"
 
 namespace {
 

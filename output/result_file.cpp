@@ -8,6 +8,7 @@
 #include "messages/translated_text.h"
 #include "result_number.h"
 #include "text_line_end.h"
+#include "write_fault_signals.h"
 
 namespace {
 
@@ -51,6 +52,10 @@ std::string InUsersLanguage(const std::string& reason)
 
 ResultFile::ResultFile(std::string path) : path_(std::move(path)), file_(path_)
 {
+    // Before the first write of the process: a write past the file-size
+    // limit or into a pipe without a reader fails and is reported, instead
+    // of ending the program.
+    [[maybe_unused]] static const bool writeFaultsReported = (IgnoreWriteFaultSignals(), true);
     if (!file_.IsOpen())
         Fail(TranslatedText("ResultFile", "Cannot append to %1"), InUsersLanguage(file_.Reason()));
     block_.reserve(UsualBlockSize);

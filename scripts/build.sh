@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# Configures and builds trisecant into build/, with the output in
-# build/build.log (shown when the build fails).
+# Configures and builds trisecant into build/ (preset default), with the
+# output in build/build.log (shown when the build fails).
 # Usage: build.sh [program|all]: only the program (the default), or the tests too.
 set -euo pipefail
 top="$(cd "$(dirname "$0")/.." && pwd)"
@@ -13,6 +13,5 @@ case "${1:-program}" in
   *) echo "usage: $0 [program|all]" >&2; exit 2 ;;
 esac
 echo "Building $what into build/ (log: build/build.log)"
-configure_and_build "$top/build" "$top/build/build.log" -DCMAKE_BUILD_TYPE=RelWithDebInfo "${testing[@]}" \
-  -- "${target[@]}"
+build_preset default "$top/build/build.log" "${testing[@]}" -- "${target[@]}"
 echo "Built in $SECONDS s"

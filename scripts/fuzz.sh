@@ -1,9 +1,9 @@
 #!/usr/bin/env bash
 # Fuzzes StrToFloat and FloatToStr: builds the libFuzzer target with clang and
-# AddressSanitizer + UndefinedBehaviorSanitizer into build-fuzz/, then runs it
-# under a comma, a point and a two-byte-separator locale: first a few 1 MB
-# texts, then a bounded number of inputs grown from the seed corpus in
-# fuzz/corpus. Any finding fails that locale's run; its input is kept in
+# AddressSanitizer + UndefinedBehaviorSanitizer into build-fuzz/ (preset
+# fuzz), then runs it under a comma, a point and a two-byte-separator locale:
+# first a few 1 MB texts, then a bounded number of inputs grown from the seed
+# corpus in fuzz/corpus. Any finding fails that locale's run; its input is kept in
 # build-fuzz/, the fuzzer's output in build-fuzz/fuzz-LOCALE.log.
 # Usage: fuzz.sh [INPUTS_PER_LOCALE]   (default 20000)
 set -uo pipefail
@@ -53,10 +53,7 @@ report_begin
 large="$build/large"
 phase fuzzing "fuzzing StrToFloat and FloatToStr: 1 MB texts and $runs inputs in each of 3 locales (build-fuzz/)"
 required "installing the packages" install_packages
-required "the fuzz build (log: build-fuzz/build.log)" configure_and_build "$build" "$build/build.log" \
-  -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBUILD_TESTING=OFF -DTRISECANT_FUZZ=ON \
-  -DCMAKE_CXX_FLAGS="-fsanitize=fuzzer-no-link,address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer" \
-  -- --target number_text_fuzzer
+required "the fuzz build (log: build-fuzz/build.log)" build_preset fuzz "$build/build.log"
 passed
 required "making the large texts" make_large_texts
 fuzzer="$build/fuzz/number_text_fuzzer"

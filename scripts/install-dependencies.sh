@@ -21,6 +21,7 @@ test_packages=(
   x11-utils                 # xwininfo: finds weston's window on the Xvfb display
   weston qt6-wayland        # the real window on Wayland: a compositor of our own, Qt's plugin
   desktop-file-utils appstream man-db  # the checks of the installed files
+  python3                   # reads ctest's JUnit file, for the counts of the check scripts
 )
 
 case "${1:-run}" in

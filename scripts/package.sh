@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Makes the Debian package of trisecant from a Release build in build-package/,
-# checks it with lintian, and prints the path of the .deb as its last line.
+# Makes the Debian package of trisecant from a Release build in build-package/
+# (the presets package), checks it with lintian, and prints the path of the
+# .deb as its last line.
 # Install it with: sudo apt install ./build-package/trisecant_<version>_amd64.deb
 set -euo pipefail
 top="$(cd "$(dirname "$0")/.." && pwd)"
@@ -20,9 +21,8 @@ export CXXFLAGS="$CPPFLAGS $CXXFLAGS"
 
 log=build-package/build.log
 echo "Building and packing into build-package/ (log: $log)"
-configure_and_build "$top/build-package" "$top/$log" -DCMAKE_BUILD_TYPE=Release -DCMAKE_CXX_FLAGS_RELEASE=-DNDEBUG \
-  -DBUILD_TESTING=OFF -DCMAKE_INSTALL_PREFIX=/usr
-(cd build-package && cpack) >>"$log" 2>&1 || { show_build_failure "$log"; exit 1; }
+build_preset package "$top/$log"
+cpack --preset package >>"$log" 2>&1 || { show_build_failure "$log"; exit 1; }
 
 version=$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' build-package/CMakeCache.txt)
 deb="build-package/trisecant_${version}_$(dpkg --print-architecture).deb"

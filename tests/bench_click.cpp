@@ -14,6 +14,7 @@
 #include "locale_environment.h"
 #include "solver/run.h"
 #include "solver_fixtures.h"
+#include "support/shown_form.h"
 #include "temporary_directory.h"
 
 namespace {
@@ -43,8 +44,7 @@ int main(int argc, char** argv)
     QApplication application(argc, argv);
     const LocaleEnvironment german("de_DE.UTF-8");
     const TemporaryWorkingDirectory directory("bench-click");
-    Form1 = new TForm1(nullptr);
-    Form1->Show();
+    const ShownForm form;
 
     const int rounds = argc > 1 ? std::max(1, std::atoi(argv[1])) : 201;
     std::vector<double> clicks, solver;
@@ -62,6 +62,5 @@ int main(int argc, char** argv)
                 Median(clicks) * 1e6, Median(solver) * 1e6);
     std::printf("share of the solver in a click: %.1f %% (checksum %g)\n",
                 100 * Median(solver) / Median(clicks), sink);
-    delete Form1;
     return 0;
 }

@@ -2,7 +2,7 @@
 
 #include <utility>
 
-#include "platform/decimal_separator.h"
+#include "number_text/decimal_separator.h"
 
 namespace {
 

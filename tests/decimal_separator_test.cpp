@@ -6,13 +6,14 @@
 #include <gtest/gtest.h>
 #include <string>
 
+#include "decimal_separator_locales.h"
 #include "locale_environment.h"
-#include "platform/decimal_separator.h"
-#include "platform/number_text.h"
+#include "number_text/decimal_separator.h"
+#include "number_text/number_text.h"
 
 namespace {
 
-TEST(DecimalSeparator, TheFieldsUseTheCommaOfAGermanLocale)
+TEST_F(DecimalSeparatorTest, TheFieldsUseTheCommaOfAGermanLocale)
 {
     const LocaleEnvironment german("de_DE.UTF-8");
     EXPECT_EQ(DecimalSeparator(), ",");
@@ -20,7 +21,7 @@ TEST(DecimalSeparator, TheFieldsUseTheCommaOfAGermanLocale)
     EXPECT_EQ(FloatToStr(-1.5), "-1,5");
 }
 
-TEST(DecimalSeparator, LeavesTheProgramsLocaleAlone)
+TEST_F(DecimalSeparatorTest, LeavesTheProgramsLocaleAlone)
 {
     const std::string before = std::setlocale(LC_ALL, nullptr);
     const LocaleEnvironment german("de_DE.UTF-8");

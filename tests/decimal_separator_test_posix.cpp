@@ -2,31 +2,20 @@
 // LC_NUMERIC, else LANG, read anew on every call, so one process can try
 // them all.
 #include <gtest/gtest.h>
-#include <locale.h>
 #include <string>
 #include <vector>
 
+#include "decimal_separator_locales.h"
 #include "locale_environment.h"
-#include "platform/decimal_separator.h"
+#include "number_text/decimal_separator.h"
 
 namespace {
 
-// The locales these tests need; scripts/install-dependencies.sh test makes them.
+// Two of the locales of the fixture (decimal_separator_locales.h).
 const char* const comma = "de_DE.UTF-8";
 const char* const arabicSeparator = "ps_AF.UTF-8";  // U+066B ARABIC DECIMAL SEPARATOR
 
-TEST(NumberTextLocales, AreInstalled)
-{
-    for (const char* name : {"C", "POSIX", "C.UTF-8", "en_US.UTF-8", "fr_CH.UTF-8", "en_ZA.UTF-8", comma,
-                             arabicSeparator}) {
-        const locale_t locale = newlocale(LC_ALL_MASK, name, static_cast<locale_t>(0));
-        EXPECT_NE(locale, static_cast<locale_t>(0))
-            << "the locale " << name << " is missing: run scripts/install-dependencies.sh test";
-        if (locale) freelocale(locale);
-    }
-}
-
-TEST(DecimalSeparator, FollowsTheCLibraryForLcAllThenLcNumericThenLang)
+TEST_F(DecimalSeparatorTest, FollowsTheCLibraryForLcAllThenLcNumericThenLang)
 {
     const struct {
         const char* lcAll;

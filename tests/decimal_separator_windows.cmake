@@ -4,17 +4,12 @@
 # CTest under its variables. Windows's tables differ from glibc's: fr_CH
 # and en_ZA have a comma there.
 add_executable(print_decimal_separator print_decimal_separator.cpp)
-target_link_libraries(print_decimal_separator PRIVATE number_text)
+target_link_libraries(print_decimal_separator PRIVATE trisecant::number_text)
 
 # decimal_separator_case(NAME SEPARATOR VARIABLE=set:VALUE|VARIABLE=unset:...)
-# Each case starts under its own locale, so it runs alone (--locale in
-# scripts/lib/wine-run.sh), and by the plain runner, which leaves the
-# locale variables as the case sets them.
 function(decimal_separator_case name separator)
-  set(test DecimalSeparator.Windows${name})
-  add_test(NAME ${test} COMMAND ${plain_emulator} $<TARGET_FILE:print_decimal_separator>)
-  set_tests_properties(${test} PROPERTIES LABELS unit RUN_SERIAL TRUE ENVIRONMENT_MODIFICATION "${ARGN}"
-                       PASS_REGULAR_EXPRESSION "decimal separator '[${separator}]'")
+  windows_start_case(DecimalSeparator.Windows${name} print_decimal_separator unit
+                     "decimal separator '[${separator}]'" ${ARGN})
 endfunction()
 
 decimal_separator_case(GermanLcAll "," LC_ALL=set:de_DE.UTF-8 LANG=set:C)

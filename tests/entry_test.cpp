@@ -8,47 +8,58 @@
 #include <functional>
 #include <gtest/gtest.h>
 #include <stdexcept>
+#include <string>
 
 #include "app/guarded_entry.h"
 #include "app/unit1.h"
 #include "language_environment.h"
-#include "message_box_watcher.h"
-#include "platform/application.h"
-#include "platform/translations.h"
+#include "support/message_box_watcher.h"
+#include "vcl/application.h"
+#include "vcl/translations.h"
 
 namespace {
 
-TEST(GuardedEntry, ShowsAnExceptionWithItsMessageAndReturnsZero)
+// An error that reaches one of the program's entry points, and the message
+// it must be shown with: an Exception's own, anything else's empty.
+struct ShownError {
+    const char* name;
+    std::function<void()> thrower;
+    const char* message;
+};
+
+void PrintTo(const ShownError& c, std::ostream* out) { *out << c.name; }
+
+const ShownError ShownErrors[] = {
+    {"AnException", [] { throw Exception("boom"); }, "boom"},
+    {"AnInt", [] { throw 42; }, ""},
+    {"AStandardException", [] { throw std::runtime_error("not an Exception"); }, ""},
+};
+
+std::string NameOf(const ::testing::TestParamInfo<ShownError>& info) { return info.param.name; }
+
+using GuardedEntryShows = ::testing::TestWithParam<ShownError>;
+
+TEST_P(GuardedEntryShows, TheErrorAndReturnsZero)
 {
     int result = -1;
-    const auto messages = AnswerMessageBoxes([&] { result = GuardedEntry([] { throw Exception("boom"); }); });
-    EXPECT_EQ(messages, QStringList{"boom"});
+    const auto messages = AnswerMessageBoxes([&] { result = GuardedEntry(GetParam().thrower); });
+    EXPECT_EQ(messages, QStringList{GetParam().message});
     EXPECT_EQ(result, 0);
 }
 
-// Exceptions that are not an Exception, one with a message of its own.
-const std::function<void()> NotExceptions[] = {[] { throw 42; },
-                                               [] { throw std::runtime_error("not an Exception"); }};
-
-TEST(GuardedEntry, ShowsAnythingElseWithAnEmptyMessageAndReturnsZero)
-{
-    for (const auto& thrower : NotExceptions) {
-        int result = -1;
-        const auto messages = AnswerMessageBoxes([&] { result = GuardedEntry(thrower); });
-        EXPECT_EQ(messages, QStringList{""});
-        EXPECT_EQ(result, 0);
-    }
-}
+INSTANTIATE_TEST_SUITE_P(Entry, GuardedEntryShows, ::testing::ValuesIn(ShownErrors), NameOf);
 
 // An event handler's errors are shown by the same rule as the entry's.
-TEST(DispatchEvent, ShowsAnExceptionWithItsMessageAndAnythingElseWithAnEmptyOne)
+using DispatchEventShows = ::testing::TestWithParam<ShownError>;
+
+TEST_P(DispatchEventShows, TheErrorByTheEntrysRule)
 {
     Application->Initialize();
-    EXPECT_EQ(AnswerMessageBoxes([] { Application->DispatchEvent([] { throw Exception("boom"); }); }),
-              QStringList{"boom"});
-    for (const auto& thrower : NotExceptions)
-        EXPECT_EQ(AnswerMessageBoxes([&] { Application->DispatchEvent(thrower); }), QStringList{""});
+    EXPECT_EQ(AnswerMessageBoxes([] { Application->DispatchEvent(GetParam().thrower); }),
+              QStringList{GetParam().message});
 }
+
+INSTANTIATE_TEST_SUITE_P(Entry, DispatchEventShows, ::testing::ValuesIn(ShownErrors), NameOf);
 
 // A form class whose fields name a control that its description lacks.
 class TBrokenForm : public TForm {

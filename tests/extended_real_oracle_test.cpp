@@ -1,9 +1,10 @@
 #include <cinttypes>
-#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <functional>
 #include <gtest/gtest.h>
+#include <optional>
 #include <random>
 #include <string>
 
@@ -157,31 +158,80 @@ TEST(ExtendedRealOracle, CompoundAssignmentsAreTheOperations)
     }
 }
 
-TEST(ExtendedRealOracle, NegationFlipsTheSignOnly)
+// An operation of one operand against the x87: each operand is drawn from
+// the generator (the index lets a case mix its kinds of operand), and a
+// mismatch is described; nothing when the bits agree.
+struct UnaryOperation {
+    const char* name;
+    const char* operation;
+    int operands;
+    std::function<std::optional<std::string>(OperandGenerator&, int i)> mismatch;
+};
+
+void PrintTo(const UnaryOperation& c, std::ostream* out) { *out << c.name; }
+
+const UnaryOperation UnaryOperations[] = {
+    {"NegationFlipsTheSignOnly", "unary -", kOperandsPerOperation,
+     [](OperandGenerator& generator, int) -> std::optional<std::string> {
+         const ExtendedReal a = generator.Next();
+         const ExtendedReal expected = hardware::Negate(a);
+         if (SameBits(-a, expected))
+             return std::nullopt;
+         return Bits(a) + " gave " + Bits(-a) + ", not " + Bits(expected);
+     }},
+    {"ConversionFromDouble", "from double", kOperandsPerOperation,
+     [](OperandGenerator& generator, int) -> std::optional<std::string> {
+         const double d = generator.NextDouble();
+         const ExtendedReal expected = hardware::FromDouble(d);
+         const ExtendedReal actual(d);
+         if (SameBits(actual, expected))
+             return std::nullopt;
+         return Bits(d) + " gave " + Bits(actual) + ", not " + Bits(expected);
+     }},
+    {"RoundingToDouble", "to double", kOperandsPerOperation,
+     [](OperandGenerator& generator, int i) -> std::optional<std::string> {
+         // Mostly around the double's range, its subnormals and its overflow.
+         const ExtendedReal a = (i % 4 == 0) ? generator.Next() : generator.NextNear(-1140, 1030);
+         const double expected = hardware::ToDouble(a);
+         const double actual = static_cast<double>(a);
+         if (SameBits(actual, expected))
+             return std::nullopt;
+         return Bits(a) + " gave " + Bits(actual) + ", not " + Bits(expected);
+     }},
+    {"TruncationToInt32", "truncation", kOperandsPerOperation,
+     [](OperandGenerator& generator, int i) -> std::optional<std::string> {
+         const ExtendedReal a = (i % 8 == 0) ? generator.Next() : generator.NextNear(-3, 33);
+         const auto expected = hardware::TruncateToInt32(a);
+         const auto actual = a.TruncateToInt32();
+         if (actual == expected)
+             return std::nullopt;
+         return Bits(a) + " gave " + (actual ? std::to_string(*actual) : "nothing") + ", not " +
+                (expected ? std::to_string(*expected) : "nothing");
+     }},
+    {"ClassificationMatchesTheHardware", "IsNaN/IsInfinite/SignBit", kOperandsPerOperation / 10,
+     [](OperandGenerator& generator, int) -> std::optional<std::string> {
+         const ExtendedReal a = generator.Next();
+         if (a.IsNaN() == hardware::IsNaN(a) && a.IsInfinite() == hardware::IsInfinite(a) &&
+             a.SignBit() == hardware::SignBit(a))
+             return std::nullopt;
+         return Bits(a);
+     }},
+};
+
+using ExtendedRealUnaryOracle = ::testing::TestWithParam<UnaryOperation>;
+
+TEST_P(ExtendedRealUnaryOracle, GivesTheX87sBits)
 {
+    const UnaryOperation& operation = GetParam();
     OperandGenerator generator(Seed());
-    MismatchLog log("unary -");
-    for (int i = 0; i < kOperandsPerOperation; ++i) {
-        const ExtendedReal a = generator.Next();
-        volatile long double x = ToHardware(a);
-        const ExtendedReal expected = FromHardware(-x);
-        if (!SameBits(-a, expected))
-            log.Add([&] { return Bits(a) + " gave " + Bits(-a) + ", not " + Bits(expected); });
-    }
+    MismatchLog log(operation.operation);
+    for (int i = 0; i < operation.operands; ++i)
+        if (const auto mismatch = operation.mismatch(generator, i))
+            log.Add([&] { return *mismatch; });
 }
 
-TEST(ExtendedRealOracle, ConversionFromDouble)
-{
-    OperandGenerator generator(Seed());
-    MismatchLog log("from double");
-    for (int i = 0; i < kOperandsPerOperation; ++i) {
-        const double d = generator.NextDouble();
-        const ExtendedReal expected = hardware::FromDouble(d);
-        const ExtendedReal actual(d);
-        if (!SameBits(actual, expected))
-            log.Add([&] { return Bits(d) + " gave " + Bits(actual) + ", not " + Bits(expected); });
-    }
-}
+INSTANTIATE_TEST_SUITE_P(ExtendedRealOracle, ExtendedRealUnaryOracle, ::testing::ValuesIn(UnaryOperations),
+                         [](const ::testing::TestParamInfo<UnaryOperation>& info) { return info.param.name; });
 
 TEST(ExtendedRealOracle, ConversionFromInt)
 {
@@ -197,20 +247,6 @@ TEST(ExtendedRealOracle, ConversionFromInt)
     std::mt19937_64 random(Seed());
     for (int i = 0; i < kOperandsPerOperation / 10; ++i)
         check(static_cast<int>(static_cast<std::uint32_t>(random() >> (random() % 33))));
-}
-
-TEST(ExtendedRealOracle, RoundingToDouble)
-{
-    OperandGenerator generator(Seed());
-    MismatchLog log("to double");
-    for (int i = 0; i < kOperandsPerOperation; ++i) {
-        // Mostly around the double's range, its subnormals and its overflow.
-        const ExtendedReal a = (i % 4 == 0) ? generator.Next() : generator.NextNear(-1140, 1030);
-        const double expected = hardware::ToDouble(a);
-        const double actual = static_cast<double>(a);
-        if (!SameBits(actual, expected))
-            log.Add([&] { return Bits(a) + " gave " + Bits(actual) + ", not " + Bits(expected); });
-    }
 }
 
 TEST(ExtendedRealOracle, Comparisons)
@@ -230,35 +266,6 @@ TEST(ExtendedRealOracle, Comparisons)
         if (actual != expected)
             log.Add([&] { return Bits(a) + ", " + Bits(b) + " gave " + std::to_string(actual) + ", not " +
                                  std::to_string(expected); });
-    }
-}
-
-TEST(ExtendedRealOracle, TruncationToInt32)
-{
-    OperandGenerator generator(Seed());
-    MismatchLog log("truncation");
-    for (int i = 0; i < kOperandsPerOperation; ++i) {
-        const ExtendedReal a = (i % 8 == 0) ? generator.Next() : generator.NextNear(-3, 33);
-        const auto expected = hardware::TruncateToInt32(a);
-        const auto actual = a.TruncateToInt32();
-        if (actual != expected)
-            log.Add([&] {
-                return Bits(a) + " gave " + (actual ? std::to_string(*actual) : "nothing") + ", not " +
-                       (expected ? std::to_string(*expected) : "nothing");
-            });
-    }
-}
-
-TEST(ExtendedRealOracle, ClassificationMatchesTheHardware)
-{
-    OperandGenerator generator(Seed());
-    MismatchLog log("IsNaN/IsInfinite/SignBit");
-    for (int i = 0; i < kOperandsPerOperation / 10; ++i) {
-        const ExtendedReal a = generator.Next();
-        volatile long double x = ToHardware(a);
-        const long double h = x;
-        if (a.IsNaN() != std::isnan(h) || a.IsInfinite() != std::isinf(h) || a.SignBit() != std::signbit(h))
-            log.Add([&] { return Bits(a); });
     }
 }
 

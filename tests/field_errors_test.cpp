@@ -1,15 +1,17 @@
 #include <QApplication>
 #include <QLineEdit>
 #include <QTest>
+#include <filesystem>
 #include <gtest/gtest.h>
 #include <string>
 
 #include "app/unit1.h"
 #include "locale_environment.h"
-#include "message_box_watcher.h"
-#include "platform/application.h"
-#include "platform/number_text.h"
-#include "shown_form.h"
+#include "vcl/application.h"
+#include "number_text/number_text.h"
+#include "support/click.h"
+#include "support/message_box_watcher.h"
+#include "support/shown_form_test.h"
 #include "temporary_directory.h"
 
 namespace {
@@ -29,8 +31,7 @@ protected:
     QStringList Click()
     {
         Form1->Button1->Widget()->setFocus();
-        const QStringList messages =
-            AnswerMessageBoxes([] { QTest::mouseClick(Form1->Button1->Widget(), Qt::LeftButton); });
+        const QStringList messages = ClickButton1();
         QApplication::processEvents();  // the window's activation after the box
         return messages;
     }
@@ -38,36 +39,52 @@ protected:
     TemporaryWorkingDirectory dir_{"field-errors-test"};
 };
 
-TEST_F(FieldErrorsTest, TheFirstFieldThatIsNoNumberIsNamedAndGetsTheFocusWithItsTextSelected)
+// One input field that is no number, the others at their defaults.
+struct BadField {
+    const char* name;
+    TEdit* TForm1::*field;
+    const char* text;
+    const char* message;
+};
+
+void PrintTo(const BadField& c, std::ostream* out) { *out << c.name; }
+
+const BadField BadFields[] = {
+    {"Edit1Empty", &TForm1::Edit1, "", "The field P1 x (Edit1) is empty: type a number, as in 0,5."},
+    {"Edit2Empty", &TForm1::Edit2, "", "The field P1 y (Edit2) is empty: type a number, as in 0,5."},
+    {"Edit3Empty", &TForm1::Edit3, "", "The field P2 x (Edit3) is empty: type a number, as in 0,5."},
+    {"Edit4Empty", &TForm1::Edit4, "", "The field P2 y (Edit4) is empty: type a number, as in 0,5."},
+    {"Edit5Empty", &TForm1::Edit5, "", "The field P3 x (Edit5) is empty: type a number, as in 0,5."},
+    {"Edit6Empty", &TForm1::Edit6, "", "The field P3 y (Edit6) is empty: type a number, as in 0,5."},
+    {"Edit1Blank", &TForm1::Edit1, "  \t", "The field P1 x (Edit1) is empty: type a number, as in 0,5."},
+    {"Edit6WithADecimalPoint", &TForm1::Edit6, "1.5",
+     "'1.5' in the field P3 y (Edit6) is not a valid floating point value. Numbers are written with a decimal "
+     "comma here, as in 0,5; the language settings decide this."},
+    {"Edit3OutOfRange", &TForm1::Edit3, "1e400",
+     "'1e400' in the field P2 x (Edit3) is out of the range of a floating point value. Numbers here are 0 or "
+     "range in size from about 4,9E-324 to 1,79E308."},
+};
+
+class BadFieldTest : public FieldErrorsTest, public ::testing::WithParamInterface<BadField> {};
+
+TEST_P(BadFieldTest, IsNamedGetsTheFocusWithItsTextSelectedAndLeavesFileAndPlotUntouched)
 {
     const LocaleEnvironment german("de_DE.UTF-8");
-    const struct {
-        TEdit* field;
-        const char* text;
-        std::string message;
-    } cases[] = {
-        {Form1->Edit4, "", "The field P2 y (Edit4) is empty: type a number, as in 0,5."},
-        {Form1->Edit1, "  \t", "The field P1 x (Edit1) is empty: type a number, as in 0,5."},
-        {Form1->Edit6, "1.5",
-         "'1.5' in the field P3 y (Edit6) is not a valid floating point value. Numbers are written with a decimal "
-         "comma here, as in 0,5; the language settings decide this."},
-        {Form1->Edit3, "1e400",
-         "'1e400' in the field P2 x (Edit3) is out of the range of a floating point value. Numbers here are 0 or "
-         "range in size from about 4,9E-324 to 1,79E308."},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.field->Name());
-        const std::string kept = c.field->GetText();
-        c.field->SetText(c.text);
-        EXPECT_EQ(Click(), QStringList{QString::fromStdString(c.message)});
-        EXPECT_EQ(QApplication::focusWidget(), c.field->Widget());
-        EXPECT_EQ(LineEdit(c.field).selectedText(), c.text);
-        // Typing replaces the whole text.
-        QTest::keyClicks(&LineEdit(c.field), "7");
-        EXPECT_EQ(c.field->GetText(), "7");
-        c.field->SetText(kept);
-    }
+    const BadField& c = GetParam();
+    TEdit* field = Form1->*c.field;
+    field->SetText(c.text);
+    EXPECT_EQ(Click(), QStringList{c.message});
+    EXPECT_EQ(QApplication::focusWidget(), field->Widget());
+    EXPECT_EQ(LineEdit(field).selectedText(), c.text);
+    // Typing replaces the whole text.
+    QTest::keyClicks(&LineEdit(field), "7");
+    EXPECT_EQ(field->GetText(), "7");
+    EXPECT_FALSE(std::filesystem::exists(dir_.Path() / "result.txt"));
+    EXPECT_EQ(Form1->Image1->GetCanvas()->GetPixel(500, 500), clWhite);
 }
+
+INSTANTIATE_TEST_SUITE_P(EachInput, BadFieldTest, ::testing::ValuesIn(BadFields),
+                         [](const ::testing::TestParamInfo<BadField>& info) { return info.param.name; });
 
 TEST_F(FieldErrorsTest, OnlyTheFirstOfSeveralBadFieldsIsNamed)
 {

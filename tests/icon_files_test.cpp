@@ -6,7 +6,7 @@
 #include <gtest/gtest.h>
 #include <set>
 
-#include "platform/resources.h"
+#include "vcl/resources.h"
 
 // The installed icons, drawn at build time like the window icon.
 #ifndef ICON_THEME_DIR

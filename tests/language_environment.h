@@ -1,8 +1,8 @@
 #pragma once
 
-#include <array>
-#include <optional>
 #include <string>
+
+#include "support/environment_variables.h"
 
 // A scope under the variables that choose the language of the program's
 // texts (LANGUAGE, LC_ALL, LC_MESSAGES, LANG; empty means unset), and with
@@ -21,5 +21,5 @@ public:
     LanguageEnvironment& operator=(const LanguageEnvironment&) = delete;
 
 private:
-    std::array<std::optional<std::string>, 5> saved_;
+    SavedVariables saved_;  // POSIX: the variables as they were
 };

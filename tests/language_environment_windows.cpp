@@ -3,7 +3,7 @@
 #include <stdexcept>
 #include <vector>
 
-#include "platform/user_languages.h"
+#include "vcl/user_languages.h"
 
 namespace {
 

@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "support/environment_variables.h"
+
 // A scope under the given locale variables (LC_ALL, LC_NUMERIC, LANG; empty
 // means unset), for the decimal separator of the window's fields. One file
 // per system: on POSIX the variables are set for the scope and restored
@@ -18,6 +20,5 @@ public:
     LocaleEnvironment& operator=(const LocaleEnvironment&) = delete;
 
 private:
-    std::string saved_[3];
-    bool wasSet_[3] = {};
+    SavedVariables saved_;  // POSIX: the variables as they were
 };

@@ -3,7 +3,7 @@
 #include <stdexcept>
 #include <windows.h>
 
-#include "platform/decimal_separator.h"
+#include "number_text/decimal_separator.h"
 
 namespace {
 

@@ -12,16 +12,17 @@
 
 #include "app/unit1.h"
 #include "locale_environment.h"
-#include "shown_form.h"
-#include "message_box_watcher.h"
 #include "app/iterate_plot.h"
 #include "output/plot_mapping.h"
-#include "platform/font_substitutes.h"
-#include "platform/number_text.h"
+#include "vcl/font_substitutes.h"
+#include "number_text/number_text.h"
 #include "result_file_faults.h"
 #include "result_file_format.h"
 #include "solver/run.h"
 #include "solver_fixtures.h"
+#include "support/click.h"
+#include "support/default_click_block.h"
+#include "support/shown_form_test.h"
 #include "system_reasons.h"
 #include "temporary_directory.h"
 
@@ -65,12 +66,6 @@ std::vector<std::string> Lines(const std::string& text)
 
 class MainWindowTest : public ShownFormTest {
 protected:
-    // Clicks the button as a user would and returns the messages shown.
-    QStringList Click()
-    {
-        return AnswerMessageBoxes([] { QTest::mouseClick(Form1->Button1->Widget(), Qt::LeftButton); });
-    }
-
     std::vector<std::string> Outputs() const
     {
         return {Form1->Edit7->GetText(), Form1->Edit8->GetText(), Form1->Edit9->GetText(), Form1->Edit10->GetText()};
@@ -144,7 +139,7 @@ TEST_F(MainWindowTest, ClientAreaScrollsToTheWholeImage)
 TEST_F(MainWindowTest, ClickUnderACommaLocaleRunsTheDefaultTriangle)
 {
     const LocaleEnvironment german("de_DE.UTF-8");
-    EXPECT_TRUE(Click().isEmpty());
+    EXPECT_TRUE(ClickButton1().isEmpty());
 
     const LastIterate last = ReferenceRun();
     EXPECT_EQ(Outputs(), (std::vector<std::string>{FloatToStr(last.x), FloatToStr(last.y), FloatToStr(last.SqT),
@@ -159,12 +154,13 @@ TEST_F(MainWindowTest, ClickUnderACommaLocaleRunsTheDefaultTriangle)
                             Gap + "0.4069792363");
     EXPECT_EQ(lines[4], "povorot");
     EXPECT_EQ(content.find(','), std::string::npos);
+    EXPECT_EQ(content, DefaultClickBlock());
 }
 
 TEST_F(MainWindowTest, PlotAfterARun)
 {
     const LocaleEnvironment german("de_DE.UTF-8");
-    ASSERT_TRUE(Click().isEmpty());
+    ASSERT_TRUE(ClickButton1().isEmpty());
     const auto expected = ReferenceRun().pixels;
     ASSERT_GT(expected.size(), 3u);
     int drawn = 0;
@@ -209,7 +205,7 @@ TEST_F(MainWindowTest, LaterPixelsReplaceEarlierOnesAndPixelsOffTheSurfaceAreIgn
 TEST_F(MainWindowTest, DefaultsUnderAPointLocaleStopAtTheFirstFieldThenValidInputsRun)
 {
     const LocaleEnvironment english("", "", "en_US.UTF-8");
-    EXPECT_EQ(Click(), QStringList{"'0,5' in the field P1 x (Edit1) is not a valid floating point value. Numbers "
+    EXPECT_EQ(ClickButton1(), QStringList{"'0,5' in the field P1 x (Edit1) is not a valid floating point value. Numbers "
                                    "are written with a decimal point here, as in 0.5; the language settings decide "
                                    "this."});
     EXPECT_FALSE(std::filesystem::exists(dir_.Path() / "result.txt"));
@@ -221,39 +217,22 @@ TEST_F(MainWindowTest, DefaultsUnderAPointLocaleStopAtTheFirstFieldThenValidInpu
     TEdit* inputs[] = {Form1->Edit1, Form1->Edit2, Form1->Edit3, Form1->Edit4, Form1->Edit5, Form1->Edit6};
     for (int i = 0; i < 6; ++i)
         inputs[i]->SetText(pointTexts[i]);
-    EXPECT_TRUE(Click().isEmpty());
+    EXPECT_TRUE(ClickButton1().isEmpty());
     EXPECT_EQ(Form1->Edit7->GetText(), FloatToStr(ReferenceRun().x));
     EXPECT_EQ(Canvas().GetPixel(910, 910), clBlack);
     EXPECT_EQ(dir_.Read("result.txt").rfind(ResultHeader, 0), 0u);
 }
 
-TEST_F(MainWindowTest, AnyBadFieldLeavesFileAndPlotUntouched)
-{
-    const LocaleEnvironment german("de_DE.UTF-8");
-    const std::pair<TEdit*, QString> inputs[] = {
-        {Form1->Edit1, "P1 x (Edit1)"}, {Form1->Edit2, "P1 y (Edit2)"}, {Form1->Edit3, "P2 x (Edit3)"},
-        {Form1->Edit4, "P2 y (Edit4)"}, {Form1->Edit5, "P3 x (Edit5)"}, {Form1->Edit6, "P3 y (Edit6)"}};
-    for (const auto& [bad, name] : inputs) {
-        SCOPED_TRACE(bad->Name());
-        const std::string kept = bad->GetText();
-        bad->SetText("");
-        EXPECT_EQ(Click(), QStringList{"The field " + name + " is empty: type a number, as in 0,5."});
-        bad->SetText(kept);
-    }
-    EXPECT_FALSE(std::filesystem::exists(dir_.Path() / "result.txt"));
-    EXPECT_EQ(Canvas().GetPixel(500, 500), clWhite);
-}
-
 TEST_F(MainWindowTest, TwoClicksGiveTwoIdenticalBlocksAndTheSameOutputs)
 {
     const LocaleEnvironment german("de_DE.UTF-8");
-    ASSERT_TRUE(Click().isEmpty());
+    ASSERT_TRUE(ClickButton1().isEmpty());
     const auto first = Outputs();
     const std::string block = dir_.Read("result.txt");
     // Typed into the output fields: no effect on the next click.
     Form1->Edit7->SetText("123");
     Form1->Edit10->SetText("abc");
-    ASSERT_TRUE(Click().isEmpty());
+    ASSERT_TRUE(ClickButton1().isEmpty());
     EXPECT_EQ(Outputs(), first);
     EXPECT_EQ(dir_.Read("result.txt"), block + block);
 }
@@ -262,12 +241,12 @@ TEST_F(MainWindowTest, AnUnwritableResultFileIsShownAndTheWindowGoesOn)
 {
     const LocaleEnvironment german("de_DE.UTF-8");
     std::filesystem::create_directory(dir_.Path() / "result.txt");
-    EXPECT_EQ(Click(), QStringList{QString("Cannot append to result.txt: ") + ReasonForADirectory});
+    EXPECT_EQ(ClickButton1(), QStringList{QString("Cannot append to result.txt: ") + ReasonForADirectory});
     EXPECT_EQ(Outputs(), (std::vector<std::string>{"x", "y", "SqT", "Sq"}));
     EXPECT_TRUE(Form1->Visible());
 
     std::filesystem::remove(dir_.Path() / "result.txt");
-    EXPECT_TRUE(Click().isEmpty());
+    EXPECT_TRUE(ClickButton1().isEmpty());
     EXPECT_EQ(Form1->Edit8->GetText(), FloatToStr(ReferenceRun().y));
 }
 
@@ -281,7 +260,7 @@ TEST_F(MainWindowTest, AFailedWriteShowsTheWholeRunAndWhyTheBlockIsMissing)
         GTEST_SKIP() << why;
     const OpenOrWriteFault fault = AWriteFault();
     const std::shared_ptr<void> inPlace = fault.make();
-    EXPECT_EQ(Click(), QStringList{QString::fromStdString(fault.message)});
+    EXPECT_EQ(ClickButton1(), QStringList{QString::fromStdString(fault.message)});
     const LastIterate last = ReferenceRun();
     EXPECT_EQ(Outputs(), (std::vector<std::string>{FloatToStr(last.x), FloatToStr(last.y), FloatToStr(last.SqT),
                                                    FloatToStr(last.Sq)}));

@@ -13,7 +13,7 @@
 
 #include "chosen_decimal_separator.h"
 #include "exception/exception.h"
-#include "platform/number_text.h"
+#include "number_text/number_text.h"
 
 namespace {
 

@@ -20,10 +20,11 @@
 #include "app/plot_view.h"
 #include "app/unit1.h"
 #include "locale_environment.h"
-#include "message_box_watcher.h"
+#include "support/message_box_watcher.h"
 #include "output/plot_mapping.h"
-#include "platform/save_dialog.h"
-#include "shown_form.h"
+#include "vcl/save_dialog.h"
+#include "support/shown_form.h"
+#include "support/shown_form_test.h"
 #include "temporary_directory.h"
 
 namespace {
@@ -219,8 +220,7 @@ TEST(PlotAccessibility, TheWindowIsAWindowAndThePlotAnImageThatSaysWhereTheNewes
 {
     const LocaleEnvironment german("de_DE.UTF-8");
     const TemporaryWorkingDirectory directory("plot-accessibility-test");
-    Form1 = new TForm1(nullptr);
-    Form1->Show();
+    const ShownForm form;
 
     QAccessibleInterface* window = QAccessible::queryAccessibleInterface(Form1->Window());
     ASSERT_NE(window, nullptr);
@@ -241,8 +241,6 @@ TEST(PlotAccessibility, TheWindowIsAWindowAndThePlotAnImageThatSaysWhereTheNewes
     EXPECT_TRUE(description.startsWith(hint + " Newest point: x = " + QString::fromStdString(x) + "; y = " +
                                        QString::fromStdString(y) + "; "))
         << description.toStdString();
-    delete Form1;
-    Form1 = nullptr;
 }
 
 TEST(PlotDescription, SaysWhereTheNewestPointIs)

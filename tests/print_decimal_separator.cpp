@@ -2,7 +2,7 @@
 // Windows rules in decimal_separator_windows.cmake.
 #include <cstdio>
 
-#include "platform/decimal_separator.h"
+#include "number_text/decimal_separator.h"
 
 int main()
 {

@@ -3,7 +3,7 @@
 #include <QCoreApplication>
 #include <cstdio>
 
-#include "platform/translations.h"
+#include "vcl/translations.h"
 
 int main(int argc, char** argv)
 {

@@ -1,4 +1,3 @@
-#include <QTest>
 #include <cerrno>
 #include <chrono>
 #include <climits>
@@ -23,12 +22,13 @@
 #include <unistd.h>
 #include <vector>
 
-#include "app/unit1.h"
-#include "locale_environment.h"
-#include "message_box_watcher.h"
-#include "platform/write_fault_signals.h"
+#include "output/write_fault_signals.h"
+#include "result_file_faults.h"
 #include "result_file_format.h"
-#include "temporary_directory.h"
+#include "support/click.h"
+#include "support/default_click_block.h"
+#include "support/result_file_fault_fixture.h"
+#include "support/shown_form.h"
 
 // Faults of result.txt that once ended the program, blocked it or tore the
 // file, each made for real. A click runs in a child process that sets up its
@@ -40,27 +40,10 @@ namespace {
 using namespace std::chrono_literals;
 constexpr auto Patience = 30s;  // for one scenario, sanitizer builds included
 
-// result.txt of the current directory (the child may have moved to another one).
-std::string ReadResult()
-{
-    std::ifstream in("result.txt", std::ios::binary);
-    std::stringstream content;
-    content << in.rdbuf();
-    return content.str();
-}
-
 bool ResultIsARegularFile()
 {
     struct stat status {};
     return ::stat("result.txt", &status) == 0 && S_ISREG(status.st_mode);
-}
-
-// Clicks the button as a user would; returns the messages of the boxes, one a line.
-std::string Click()
-{
-    const QStringList messages =
-        AnswerMessageBoxes([] { QTest::mouseClick(Form1->Button1->Widget(), Qt::LeftButton); });
-    return messages.join('\n').toStdString();
 }
 
 // A fault of result.txt and what the program must make of it.
@@ -111,17 +94,16 @@ void Send(int fd, const std::string& text)
     std::signal(SIGXFSZ, SIG_DFL);
     IgnoreWriteFaultSignals();
 
-    Form1 = new TForm1(nullptr);
-    Form1->Show();
+    const ShownForm form;  // never freed: the child ends with _exit
     if (const auto refused = fault.make()) {
         Send(reportFd, *refused);
         ::_exit(0);
     }
     Send(reportFd, "");
-    Send(reportFd, Click());
+    Send(reportFd, ClickButton1Messages());
     Send(reportFd, ResultIsARegularFile() ? ReadResult() : "");
     fault.repair();
-    Send(reportFd, Click());
+    Send(reportFd, ClickButton1Messages());
     Send(reportFd, ReadResult());
     ::_exit(0);
 }
@@ -156,73 +138,53 @@ std::optional<std::vector<std::string>> Receive(int fd, std::chrono::steady_cloc
     return fields;
 }
 
-class ResultFileFaultTest : public ::testing::Test {
-protected:
-    // Runs one fault's scenario in a child; fails the test when the child
-    // dies, hangs or reports less than it should.
-    std::optional<Report> Run(const Fault& fault, const std::vector<int>& parentOnly = {})
-    {
-        int report[2];
-        if (::pipe(report) != 0) {
-            ADD_FAILURE() << "pipe: " << std::strerror(errno);
-            return std::nullopt;
-        }
-        const pid_t child = ::fork();
-        if (child == 0) {
-            ::close(report[0]);
-            RunInChild(fault, report[1], parentOnly);
-        }
-        ::close(report[1]);
-        const auto deadline = std::chrono::steady_clock::now() + Patience;
-        std::string readerGot;
-        if (fault.read)
-            readerGot = fault.read(child);
-        const auto fields = Receive(report[0], deadline);
+// Runs one fault's scenario in a child; fails the test when the child dies,
+// hangs or reports less than it should.
+std::optional<Report> RunScenario(const Fault& fault, const std::vector<int>& parentOnly = {})
+{
+    int report[2];
+    if (::pipe(report) != 0) {
+        ADD_FAILURE() << "pipe: " << std::strerror(errno);
+        return std::nullopt;
+    }
+    const pid_t child = ::fork();
+    if (child == 0) {
         ::close(report[0]);
-        if (!fields)
-            ::kill(child, SIGKILL);
-        int status = 0;
-        ::waitpid(child, &status, 0);
-
-        if (!fields) {
-            ADD_FAILURE() << "the child hung";
-            return std::nullopt;
-        }
-        if (WIFSIGNALED(status)) {
-            ADD_FAILURE() << "the child was killed by signal " << WTERMSIG(status) << " ("
-                          << sigabbrev_np(WTERMSIG(status)) << ")";
-            return std::nullopt;
-        }
-        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "status " << status;
-        if (fields->size() == 1 && !fields->front().empty())
-            return Report{fields->front(), "", "", "", ""};
-        if (fields->size() != 5) {
-            ADD_FAILURE() << "the child reported " << fields->size() << " of 5 parts";
-            return std::nullopt;
-        }
-        Report r{(*fields)[0], (*fields)[1], (*fields)[2], (*fields)[3], (*fields)[4]};
-        if (fault.read)
-            r.keptFile = readerGot;
-        return r;
+        RunInChild(fault, report[1], parentOnly);
     }
+    ::close(report[1]);
+    const auto deadline = std::chrono::steady_clock::now() + Patience;
+    std::string readerGot;
+    if (fault.read)
+        readerGot = fault.read(child);
+    const auto fields = Receive(report[0], deadline);
+    ::close(report[0]);
+    if (!fields)
+        ::kill(child, SIGKILL);
+    int status = 0;
+    ::waitpid(child, &status, 0);
 
-    // One sound click's block, made in the test process.
-    static std::string SoundBlock()
-    {
-        Form1 = new TForm1(nullptr);
-        Form1->Show();
-        const std::string messages = Click();
-        delete Form1;
-        Form1 = nullptr;
-        EXPECT_EQ(messages, "");
-        std::string block = ReadResult();
-        std::filesystem::remove("result.txt");
-        return block;
+    if (!fields) {
+        ADD_FAILURE() << "the child hung";
+        return std::nullopt;
     }
-
-    const LocaleEnvironment german_{"de_DE.UTF-8"};  // for the default texts' decimal comma
-    TemporaryWorkingDirectory dir_{"result-file-fault-test"};
-};
+    if (WIFSIGNALED(status)) {
+        ADD_FAILURE() << "the child was killed by signal " << WTERMSIG(status) << " ("
+                      << sigabbrev_np(WTERMSIG(status)) << ")";
+        return std::nullopt;
+    }
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "status " << status;
+    if (fields->size() == 1 && !fields->front().empty())
+        return Report{fields->front(), "", "", "", ""};
+    if (fields->size() != 5) {
+        ADD_FAILURE() << "the child reported " << fields->size() << " of 5 parts";
+        return std::nullopt;
+    }
+    Report r{(*fields)[0], (*fields)[1], (*fields)[2], (*fields)[3], (*fields)[4]};
+    if (fault.read)
+        r.keptFile = readerGot;
+    return r;
+}
 
 // Whether the process is waiting in a system call whose third argument is
 // `count` (write's byte count), as the kernel shows it; true as well when it
@@ -237,135 +199,182 @@ bool WaitsInACallOf(pid_t process, std::size_t count)
     return number != "running" && !size.empty() && std::stoull(size, nullptr, 16) == count;
 }
 
-TEST_F(ResultFileFaultTest, EachFaultEndsInItsMessageTheWindowGoesOnAndNoRowIsTorn)
-{
-    const std::string block = SoundBlock();
-    ASSERT_EQ(block.rfind(ResultHeader, 0), 0u);
-    const std::size_t headerAndRow = block.find('\n', ResultHeader.size()) + 1;
+// The faults, each made for real in a test of its own.
+enum class FaultKind { UnreadFifo, ReaderGoesAway, FileSizeLimit, FullDevice, FullDisk };
 
-    // A FIFO whose reader holds a pipe of one page, filled so that only the
-    // header and the first row would fit: the block, which a pipe takes in one
-    // piece, waits for room, and then the reader goes away.
-    const std::size_t page = static_cast<std::size_t>(::sysconf(_SC_PAGESIZE));
-    const std::string filler = std::string(page - headerAndRow - 1, '#') + '\n';
-    ASSERT_LE(block.size(), static_cast<std::size_t>(PIPE_BUF)) << "a pipe would take the block in pieces";
-    int reader = -1;
-    const auto openReader = [&] {
-        ASSERT_EQ(::mkfifo("result.txt", 0600), 0);
-        reader = ::open("result.txt", O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-        ASSERT_GE(reader, 0);
-        ASSERT_EQ(::fcntl(reader, F_SETPIPE_SZ, static_cast<int>(page)), static_cast<int>(page));
-        const int writer = ::open("result.txt", O_WRONLY | O_CLOEXEC);
-        ASSERT_EQ(::write(writer, filler.data(), filler.size()), static_cast<ssize_t>(filler.size()));
-        ::close(writer);
-    };
-    const auto readThenGoAway = [&](pid_t child) {
-        for (const auto until = std::chrono::steady_clock::now() + Patience;
-             std::chrono::steady_clock::now() < until && !WaitsInACallOf(child, block.size());)
-            std::this_thread::sleep_for(1ms);
-        // Looks at what the pipe holds without taking it out, then leaves.
-        std::string got;
-        int peek[2];
-        if (::pipe(peek) == 0) {
-            const ssize_t n = ::tee(reader, peek[1], page, SPLICE_F_NONBLOCK);
-            got.resize(n > 0 ? static_cast<std::size_t>(n) : 0);
-            if (!got.empty() && ::read(peek[0], got.data(), got.size()) != n)
-                got.clear();
-            ::close(peek[0]);
-            ::close(peek[1]);
+struct FaultCase {
+    const char* name;
+    FaultKind kind;
+};
+
+void PrintTo(const FaultCase& c, std::ostream* out) { *out << c.name; }
+
+class ResultFileFaultTest : public ResultFileFaultFixture, public ::testing::WithParamInterface<FaultCase> {
+protected:
+    void SetUp() override
+    {
+        // One sound click's block, made in the test process.
+        {
+            const ShownForm form;
+            ASSERT_EQ(ClickButton1Messages(), "");
         }
-        ::close(reader);
-        reader = -1;
-        return got;
-    };
+        block_ = ReadResult();
+        std::filesystem::remove("result.txt");
+        ASSERT_EQ(block_.rfind(ResultHeader, 0), 0u);
+        EXPECT_EQ(block_, DefaultClickBlock());
+        headerAndRow_ = block_.find('\n', ResultHeader.size()) + 1;
+        filler_ = std::string(page_ - headerAndRow_ - 1, '#') + '\n';
+        ASSERT_LE(block_.size(), static_cast<std::size_t>(PIPE_BUF)) << "a pipe would take the block in pieces";
+        limit_ = block_.size() + headerAndRow_ + 50;
+        ASSERT_NE((block_ + block_)[limit_ - 1], '\n') << "the limit must end inside a line";
+        ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &previousLimit_), 0);
+        blocksOnTheDisk_ = page_ / block_.size() + 1;
+        for (std::size_t i = 1; i < blocksOnTheDisk_; ++i)
+            blocksThatFit_ += block_;
+        std::filesystem::create_directory("disk");
+    }
+    void TearDown() override
+    {
+        if (reader_ >= 0)
+            ::close(reader_);
+    }
 
-    // The file-size limit (inside the second row) and a small disk both end
-    // the last block part-way: a short write, then the error, and the file is
-    // cut back to the blocks before it.
-    const std::string twoBlocks = block + block;
-    const std::size_t limit = block.size() + headerAndRow + 50;
-    rlimit previousLimit{};
-    ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &previousLimit), 0);
-    const std::size_t blocksOnTheDisk = page / block.size() + 1;
-    std::string blocksThatFit;
-    for (std::size_t i = 1; i < blocksOnTheDisk; ++i)
-        blocksThatFit += block;
-    std::filesystem::create_directory("disk");
+    Fault Made(FaultKind kind);
 
-    const Fault faults[] = {
-        {.name = "a FIFO that nobody reads",
-         .prepare = [] { ASSERT_EQ(::mkfifo("result.txt", 0600), 0); },
-         .message = "Cannot append to result.txt: No such device or address"},
-        {.name = "a FIFO whose reader goes away",
-         .prepare = openReader,
-         .read = readThenGoAway,
-         .message = "Cannot write to result.txt: Broken pipe",
-         .kept = filler},
-        {.name = "the file-size limit inside a row",
-         .make =
-             [&]() -> std::optional<std::string> {
-                 if (!Click().empty())
-                     return "the first click failed";
-                 rlimit lower = previousLimit;
-                 lower.rlim_cur = limit;
-                 if (::setrlimit(RLIMIT_FSIZE, &lower) != 0)
-                     return std::string("setrlimit: ") + std::strerror(errno);
-                 return std::nullopt;
-             },
-         .repair = [&] { ::setrlimit(RLIMIT_FSIZE, &previousLimit); },
-         .message = "Cannot write to result.txt: File too large",
-         .kept = block},
-        {.name = "a full device",
-         .prepare = [] { std::filesystem::create_symlink("/dev/full", "result.txt"); },
-         .message = "Cannot write to result.txt: No space left on device"},
+    std::string block_;
+    std::size_t headerAndRow_ = 0;
+    const std::size_t page_ = static_cast<std::size_t>(::sysconf(_SC_PAGESIZE));
+    std::string filler_;
+    std::size_t limit_ = 0;
+    rlimit previousLimit_{};
+    std::size_t blocksOnTheDisk_ = 0;
+    std::string blocksThatFit_;
+    int reader_ = -1;
+};
+
+Fault ResultFileFaultTest::Made(FaultKind kind)
+{
+    switch (kind) {
+    case FaultKind::UnreadFifo:
+        return {.name = "a FIFO that nobody reads",
+                .prepare = [] { ASSERT_EQ(::mkfifo("result.txt", 0600), 0); },
+                .message = "Cannot append to result.txt: No such device or address"};
+    case FaultKind::ReaderGoesAway:
+        // A FIFO whose reader holds a pipe of one page, filled so that only the
+        // header and the first row would fit: the block, which a pipe takes in one
+        // piece, waits for room, and then the reader goes away.
+        return {.name = "a FIFO whose reader goes away",
+                .prepare =
+                    [this] {
+                        ASSERT_EQ(::mkfifo("result.txt", 0600), 0);
+                        reader_ = ::open("result.txt", O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+                        ASSERT_GE(reader_, 0);
+                        ASSERT_EQ(::fcntl(reader_, F_SETPIPE_SZ, static_cast<int>(page_)), static_cast<int>(page_));
+                        const int writer = ::open("result.txt", O_WRONLY | O_CLOEXEC);
+                        ASSERT_EQ(::write(writer, filler_.data(), filler_.size()),
+                                  static_cast<ssize_t>(filler_.size()));
+                        ::close(writer);
+                    },
+                .read =
+                    [this](pid_t child) {
+                        for (const auto until = std::chrono::steady_clock::now() + Patience;
+                             std::chrono::steady_clock::now() < until && !WaitsInACallOf(child, block_.size());)
+                            std::this_thread::sleep_for(1ms);
+                        // Looks at what the pipe holds without taking it out, then leaves.
+                        std::string got;
+                        int peek[2];
+                        if (::pipe(peek) == 0) {
+                            const ssize_t n = ::tee(reader_, peek[1], page_, SPLICE_F_NONBLOCK);
+                            got.resize(n > 0 ? static_cast<std::size_t>(n) : 0);
+                            if (!got.empty() && ::read(peek[0], got.data(), got.size()) != n)
+                                got.clear();
+                            ::close(peek[0]);
+                            ::close(peek[1]);
+                        }
+                        ::close(reader_);
+                        reader_ = -1;
+                        return got;
+                    },
+                .message = "Cannot write to result.txt: Broken pipe",
+                .kept = filler_};
+    case FaultKind::FileSizeLimit:
+        // The file-size limit (inside the second row) and a small disk both end
+        // the last block part-way: a short write, then the error, and the file is
+        // cut back to the blocks before it.
+        return {.name = "the file-size limit inside a row",
+                .make =
+                    [this]() -> std::optional<std::string> {
+                        if (!ClickButton1Messages().empty())
+                            return "the first click failed";
+                        rlimit lower = previousLimit_;
+                        lower.rlim_cur = limit_;
+                        if (::setrlimit(RLIMIT_FSIZE, &lower) != 0)
+                            return std::string("setrlimit: ") + std::strerror(errno);
+                        return std::nullopt;
+                    },
+                .repair = [this] { ::setrlimit(RLIMIT_FSIZE, &previousLimit_); },
+                .message = "Cannot write to result.txt: File too large",
+                .kept = block_};
+    case FaultKind::FullDevice: {
+        const OpenOrWriteFault fault = AWriteFault();
+        return {.name = fault.name,
+                .prepare = [make = fault.make] { make(); },
+                .message = fault.message};
+    }
+    case FaultKind::FullDisk:
         // A disk of one page in a mount namespace of the child's own, filled
         // by sound clicks until the next one cannot end.
-        {.name = "a full disk inside a row",
-         .make =
-             [&]() -> std::optional<std::string> {
-                 if (::unshare(CLONE_NEWNS) != 0 || ::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0 ||
-                     ::mount("tmpfs", "disk", "tmpfs", 0, ("size=" + std::to_string(page)).c_str()) != 0)
-                     return std::string("no tmpfs of our own: ") + std::strerror(errno);
-                 if (::chdir("disk") != 0)
-                     return std::string("chdir: ") + std::strerror(errno);
-                 for (std::size_t i = 1; i < blocksOnTheDisk; ++i)
-                     if (!Click().empty())
-                         return "a click before the disk was full failed";
-                 return std::nullopt;
-             },
-         .repair = [&] { ::mount("tmpfs", ".", "tmpfs", MS_REMOUNT, "size=1m"); },
-         .message = "Cannot write to result.txt: No space left on device",
-         .kept = blocksThatFit},
-    };
-    ASSERT_NE(twoBlocks[limit - 1], '\n') << "the limit must end inside a line";
-
-    std::vector<std::string> notMade;
-    for (const Fault& fault : faults) {
-        SCOPED_TRACE(fault.name);
-        std::filesystem::remove_all("result.txt");
-        fault.prepare();
-        const auto report = Run(fault, {reader});
-        if (reader >= 0)
-            ::close(reader);
-        reader = -1;
-        if (!report)
-            continue;
-        if (!report->refused.empty()) {
-            notMade.push_back(std::string(fault.name) + ": " + report->refused);
-            continue;
-        }
-        EXPECT_EQ(report->faultMessages, fault.message);
-        if (fault.kept) {
-            EXPECT_EQ(report->keptFile, *fault.kept);
-            EXPECT_TRUE(report->keptFile.ends_with('\n'));
-        }
-        // The window goes on: the next click appends a whole block on a line of its own.
-        EXPECT_EQ(report->laterMessages, "");
-        const bool keptInTheFile = fault.kept && !fault.read;
-        EXPECT_EQ(report->laterFile, (keptInTheFile ? *fault.kept : "") + block);
+        return {.name = "a full disk inside a row",
+                .make =
+                    [this]() -> std::optional<std::string> {
+                        if (::unshare(CLONE_NEWNS) != 0 ||
+                            ::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0 ||
+                            ::mount("tmpfs", "disk", "tmpfs", 0, ("size=" + std::to_string(page_)).c_str()) != 0)
+                            return std::string("no tmpfs of our own: ") + std::strerror(errno);
+                        if (::chdir("disk") != 0)
+                            return std::string("chdir: ") + std::strerror(errno);
+                        for (std::size_t i = 1; i < blocksOnTheDisk_; ++i)
+                            if (!ClickButton1Messages().empty())
+                                return "a click before the disk was full failed";
+                        return std::nullopt;
+                    },
+                .repair = [] { ::mount("tmpfs", ".", "tmpfs", MS_REMOUNT, "size=1m"); },
+                .message = "Cannot write to result.txt: No space left on device",
+                .kept = blocksThatFit_};
     }
-    if (!notMade.empty())
-        GTEST_SKIP() << "not made here: " << notMade.front();
+    ADD_FAILURE() << "no such fault";
+    return {.name = "none", .message = ""};
 }
+
+TEST_P(ResultFileFaultTest, EndsInItsMessageTheWindowGoesOnAndNoRowIsTorn)
+{
+    const Fault fault = Made(GetParam().kind);
+    SCOPED_TRACE(fault.name);
+    fault.prepare();
+    if (HasFatalFailure())
+        return;
+    const auto report = RunScenario(fault, {reader_});
+    if (!report)
+        return;
+    if (!report->refused.empty())
+        GTEST_SKIP() << "not made here: " << fault.name << ": " << report->refused;
+    EXPECT_EQ(report->faultMessages, fault.message);
+    if (fault.kept) {
+        EXPECT_EQ(report->keptFile, *fault.kept);
+        EXPECT_TRUE(report->keptFile.ends_with('\n'));
+    }
+    // The window goes on: the next click appends a whole block on a line of its own.
+    EXPECT_EQ(report->laterMessages, "");
+    const bool keptInTheFile = fault.kept && !fault.read;
+    EXPECT_EQ(report->laterFile, (keptInTheFile ? *fault.kept : "") + block_);
+}
+
+INSTANTIATE_TEST_SUITE_P(EachFault, ResultFileFaultTest,
+                         ::testing::Values(FaultCase{"AFifoThatNobodyReads", FaultKind::UnreadFifo},
+                                           FaultCase{"AFifoWhoseReaderGoesAway", FaultKind::ReaderGoesAway},
+                                           FaultCase{"TheFileSizeLimitInsideARow", FaultKind::FileSizeLimit},
+                                           FaultCase{"AFullDevice", FaultKind::FullDevice},
+                                           FaultCase{"AFullDiskInsideARow", FaultKind::FullDisk}),
+                         [](const ::testing::TestParamInfo<FaultCase>& info) { return info.param.name; });
 
 }  // namespace

@@ -1,20 +1,14 @@
-#include <QTest>
 #include <filesystem>
-#include <fstream>
-#include <functional>
 #include <gtest/gtest.h>
 #include <memory>
-#include <sstream>
 #include <string>
-#include <vector>
 
-#include "app/unit1.h"
-#include "locale_environment.h"
-#include "message_box_watcher.h"
 #include "result_file_faults.h"
 #include "result_file_format.h"
-#include "temporary_directory.h"
-#include "windows_file_faults.h"
+#include "support/click.h"
+#include "support/default_click_block.h"
+#include "support/result_file_fault_fixture.h"
+#include "support/shown_form.h"
 
 // Faults of result.txt as Windows makes them, met by real clicks: another
 // program keeps the file open for itself alone, or locks its bytes. (A
@@ -25,76 +19,57 @@
 
 namespace {
 
-std::string ReadResult()
-{
-    std::ifstream in("result.txt", std::ios::binary);
-    std::stringstream content;
-    content << in.rdbuf();
-    return content.str();
-}
+enum class FaultKind { HeldWithoutSharing, LockedAfterTheFirstBlock };
 
-std::string Click()
-{
-    const QStringList messages =
-        AnswerMessageBoxes([] { QTest::mouseClick(Form1->Button1->Widget(), Qt::LeftButton); });
-    return messages.join('\n').toStdString();
-}
-
-struct Fault {
+struct FaultCase {
     const char* name;
-    bool afterASoundClick;  // the file holds a block when the fault comes
-    std::function<std::shared_ptr<void>()> make;
-    std::string message;
+    FaultKind kind;
 };
 
-class ResultFileFaultTest : public ::testing::Test {
+void PrintTo(const FaultCase& c, std::ostream* out) { *out << c.name; }
+
+class ResultFileFaultTest : public ResultFileFaultFixture, public ::testing::WithParamInterface<FaultCase> {
 protected:
-    void SetUp() override
-    {
-        Form1 = new TForm1(nullptr);
-        Form1->Show();
-    }
-    void TearDown() override
-    {
-        delete Form1;
-        Form1 = nullptr;
-    }
-
-    const LocaleEnvironment german_{"de_DE.UTF-8"};  // for the default texts' decimal comma
-    TemporaryWorkingDirectory dir_{"result-file-fault-test"};
+    const ShownForm form_;
 };
 
-TEST_F(ResultFileFaultTest, EachFaultEndsInItsMessageTheWindowGoesOnAndNoBlockIsTorn)
+TEST_P(ResultFileFaultTest, EndsInItsMessageTheWindowGoesOnAndNoBlockIsTorn)
 {
-    ASSERT_EQ(Click(), "");
+    ASSERT_EQ(ClickButton1Messages(), "");
     const std::string block = ReadResult();
     ASSERT_EQ(block.rfind(ResultHeader, 0), 0u);
+    EXPECT_EQ(block, DefaultClickBlock());
+    std::filesystem::remove("result.txt");
 
-    std::vector<Fault> faults = {
-        {"a program holds the file for itself alone", false, HeldWithoutSharing,
-         "Cannot append to result.txt: Sharing violation"},
-    };
-    if (WriteFaultsUnavailable().empty())
-        faults.push_back({"a program has locked the bytes after the first block", true,
-                          [&block] { return LockedFrom(block.size()); }, "Cannot write to result.txt: Lock violation"});
-    for (const Fault& fault : faults) {
-        SCOPED_TRACE(fault.name);
-        std::filesystem::remove("result.txt");
-        if (fault.afterASoundClick) {
-            ASSERT_EQ(Click(), "");
-        }
-        const std::string kept = fault.afterASoundClick ? block : "";
-        {
-            const std::shared_ptr<void> inPlace = fault.make();
-            EXPECT_EQ(Click(), fault.message);
-            EXPECT_EQ(ReadResult(), kept);
-        }
-        EXPECT_EQ(Click(), "");
-        EXPECT_EQ(ReadResult(), kept + block);
+    std::string kept, message;
+    std::shared_ptr<void> inPlace;
+    if (GetParam().kind == FaultKind::HeldWithoutSharing) {
+        for (const OpenOrWriteFault& fault : OpenAndWriteFaults())
+            if (fault.name == std::string("a file held without sharing")) {
+                inPlace = fault.make();
+                message = fault.message;
+            }
+        ASSERT_TRUE(inPlace) << "no fault of a file held without sharing";
+    } else {
+        if (const std::string why = WriteFaultsUnavailable(); !why.empty())
+            GTEST_SKIP() << "no fault of a write: " << why;
+        // A program has locked the bytes after the first block.
+        ASSERT_EQ(ClickButton1Messages(), "");
+        kept = block;
+        inPlace = std::make_shared<WriteLimit>(block.size());
+        message = std::string("Cannot write to result.txt: ") + WriteLimit::Reason;
     }
-    if (const std::string why = WriteFaultsUnavailable(); !why.empty())
-        GTEST_SKIP() << "no fault of a write: " << why;
+    EXPECT_EQ(ClickButton1Messages(), message);
+    EXPECT_EQ(ReadResult(), kept);
+    inPlace.reset();
+    EXPECT_EQ(ClickButton1Messages(), "");
+    EXPECT_EQ(ReadResult(), kept + block);
 }
+
+INSTANTIATE_TEST_SUITE_P(EachFault, ResultFileFaultTest,
+                         ::testing::Values(FaultCase{"HeldWithoutSharing", FaultKind::HeldWithoutSharing},
+                                           FaultCase{"LockedAfterTheFirstBlock", FaultKind::LockedAfterTheFirstBlock}),
+                         [](const ::testing::TestParamInfo<FaultCase>& info) { return info.param.name; });
 
 TEST(ResultFileFaults, OfPosixOnly)
 {

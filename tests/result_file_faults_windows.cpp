@@ -9,9 +9,10 @@
 #include <windows.h>
 
 #include "c_library_locale.h"
-#include "windows_file_faults.h"
 #include "exception/exception.h"
 
+// What another program can do to result.txt in the current directory; each
+// fault lasts as long as what it returns.
 namespace {
 
 constexpr DWORD ShareAll = FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE;
@@ -32,8 +33,7 @@ bool LockFrom(HANDLE file, std::uint64_t offset)
     return LockFileEx(file, LOCKFILE_EXCLUSIVE_LOCK | LOCKFILE_FAIL_IMMEDIATELY, 0, 0, 0x40000000, &at);
 }
 
-}  // namespace
-
+// Opened for itself alone: nobody else may open the file.
 std::shared_ptr<void> HeldWithoutSharing()
 {
     const HANDLE file = CreateFileW(L"result.txt", GENERIC_READ, 0, nullptr, OPEN_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
@@ -41,6 +41,8 @@ std::shared_ptr<void> HeldWithoutSharing()
     return Handle(file);
 }
 
+// An exclusive lock on the file's bytes from `offset` on (2^62 of them: far
+// short of the byte where the writers take their turns).
 std::shared_ptr<void> LockedFrom(std::uint64_t offset)
 {
     const HANDLE file = CreateFileW(L"result.txt", GENERIC_READ | GENERIC_WRITE, ShareAll, nullptr, OPEN_ALWAYS,
@@ -50,6 +52,9 @@ std::shared_ptr<void> LockedFrom(std::uint64_t offset)
     return Handle(file);
 }
 
+// Whether another handle's lock stops an append here: Windows's byte-range
+// locks are mandatory, but Wine 8 enforces none, and then nothing that a
+// test can do makes an append to a regular file fail.
 bool LocksStopAppends()
 {
     static const bool stop = [] {
@@ -68,6 +73,8 @@ bool LocksStopAppends()
     }();
     return stop;
 }
+
+}  // namespace
 
 std::vector<OpenOrWriteFault> OpenAndWriteFaults()
 {

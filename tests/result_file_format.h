@@ -20,8 +20,9 @@ inline std::string InTextFile(const std::string& lines)
     return text;
 }
 
-// The fixed text of the result log: the header line with its empty line,
-// and the gap between fields.
-inline const std::string ResultHeader = InTextFile(
-    "      x                        y                 SquareTriangle               Square             error\n\n");
+// The fixed text of the result log: the header line with its empty line
+// (with "\n", and as the file holds it), and the gap between fields.
+inline const std::string ResultHeaderLines =
+    "      x                        y                 SquareTriangle               Square             error\n\n";
+inline const std::string ResultHeader = InTextFile(ResultHeaderLines);
 inline const std::string Gap(13, ' ');

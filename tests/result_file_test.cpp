@@ -30,47 +30,72 @@ protected:
                                    ::testing::UnitTest::GetInstance()->current_test_info()->name()};
 };
 
-TEST_F(ResultFileTest, FirstRunCreatesTheFileWithHeaderAndEmptyLine)
+// What a run hands the result file, and the bytes the file must then hold.
+struct RowsToBytes {
+    const char* name;
+    std::function<void(ResultFile&)> write;  // the block is ended after it
+    std::string lines;                        // with "\n" line ends, as InTextFile takes them
+    std::size_t characters = 0;               // of `lines`, when it is counted: 0 counts nothing
+    bool underACommaLocale = false;           // the C library's numbers then have a decimal comma
+};
+
+void PrintTo(const RowsToBytes& c, std::ostream* out) { *out << c.name; }
+
+const RowsToBytes RowsToBytesCases[] = {
+    {"FirstRunCreatesTheFileWithHeaderAndEmptyLine", [](ResultFile& file) { file.WriteHeader(); },
+     ResultHeaderLines, 102 + 2},
+    {"DefaultTrianglesFirstRowByteForByte",
+     [](ResultFile& file) {
+         SolverState s = StartingFromTheDefaults();
+         ComputeIterate(s);
+         file.WriteRow(s.x, s.y, s.SqT, s.Sq, s.error);
+     },
+     "0.2877777778" + Gap + "0.2877777778" + Gap + "0.0150000000" + Gap + "0.8900000000" + Gap + "0.4069792363\n",
+     113},
+    {"FieldsWidenForNegativeAndLargeValues",
+     [](ResultFile& file) {
+         const double inf = std::numeric_limits<double>::infinity();
+         const double nan = std::numeric_limits<double>::quiet_NaN();
+         file.WriteRow(-1e-12, -0.0, 25, 2500, 0);
+         file.WriteRow(-inf, inf, nan, 12345678.123456789, -2.5);
+     },
+     "-0.0000000000" + Gap + "-0.0000000000" + Gap + "25.0000000000" + Gap + "2500.0000000000" + Gap +
+         "0.0000000000\n" + "        -inf" + Gap + "         inf" + Gap + "         nan" + Gap +
+         "12345678.1234567892" + Gap + "-2.5000000000\n"},
+    {"UsesADecimalPointUnderACommaLocale",
+     [](ResultFile& file) { file.WriteRow(0.5, -0.5, 1.25, 2500, 0.1); },
+     "0.5000000000" + Gap + "-0.5000000000" + Gap + "1.2500000000" + Gap + "2500.0000000000" + Gap +
+         "0.1000000000\n",
+     0, true},
+};
+
+class ResultFileBytesTest : public ResultFileTest, public ::testing::WithParamInterface<RowsToBytes> {};
+
+TEST_P(ResultFileBytesTest, AreTheRowsWritten)
 {
+    const RowsToBytes& c = GetParam();
+    if (c.characters != 0) {
+        EXPECT_EQ(c.lines.size(), c.characters);
+    }
+    const std::string previous = std::setlocale(LC_ALL, nullptr);
+    if (c.underACommaLocale) {
+        ASSERT_NE(std::setlocale(LC_ALL, CommaLocaleOfTheCLibrary), nullptr)
+            << "the " << CommaLocaleOfTheCLibrary << " locale must be installed";
+        char probe[16];
+        std::snprintf(probe, sizeof probe, "%.1f", 0.5);
+        EXPECT_STREQ(probe, "0,5");  // the process really formats with a comma now
+    }
     {
         ResultFile file;
-        file.WriteHeader();
+        c.write(file);
         file.EndBlock();
     }
-    EXPECT_EQ(ResultHeader.size(), 102u + 2 * std::string(TextFileLineEnd).size());  // and two line ends
-    EXPECT_EQ(Content(), ResultHeader);
+    std::setlocale(LC_ALL, previous.c_str());
+    EXPECT_EQ(Content(), InTextFile(c.lines));
 }
 
-TEST_F(ResultFileTest, DefaultTrianglesFirstRowByteForByte)
-{
-    SolverState s = StartingFromTheDefaults();
-    ComputeIterate(s);
-    {
-        ResultFile file;
-        file.WriteRow(s.x, s.y, s.SqT, s.Sq, s.error);
-        file.EndBlock();
-    }
-    const std::string row = "0.2877777778" + Gap + "0.2877777778" + Gap + "0.0150000000" + Gap +
-                            "0.8900000000" + Gap + "0.4069792363\n";
-    EXPECT_EQ(row.size(), 113u);
-    EXPECT_EQ(Content(), InTextFile(row));
-}
-
-TEST_F(ResultFileTest, FieldsWidenForNegativeAndLargeValues)
-{
-    const double inf = std::numeric_limits<double>::infinity();
-    const double nan = std::numeric_limits<double>::quiet_NaN();
-    {
-        ResultFile file;
-        file.WriteRow(-1e-12, -0.0, 25, 2500, 0);
-        file.WriteRow(-inf, inf, nan, 12345678.123456789, -2.5);
-        file.EndBlock();
-    }
-    EXPECT_EQ(Content(), InTextFile("-0.0000000000" + Gap + "-0.0000000000" + Gap + "25.0000000000" + Gap +
-                                    "2500.0000000000" + Gap + "0.0000000000\n" +
-                                    "        -inf" + Gap + "         inf" + Gap + "         nan" + Gap +
-                                    "12345678.1234567892" + Gap + "-2.5000000000\n"));
-}
+INSTANTIATE_TEST_SUITE_P(ResultFileTest, ResultFileBytesTest, ::testing::ValuesIn(RowsToBytesCases),
+                         [](const ::testing::TestParamInfo<RowsToBytes>& info) { return info.param.name; });
 
 TEST_F(ResultFileTest, TwoRunsAppendTwoBlocks)
 {
@@ -85,24 +110,6 @@ TEST_F(ResultFileTest, TwoRunsAppendTwoBlocks)
                                                         "1.0000000000" + Gap + "2.0000000000" + Gap +
                                                         "3.0000000000\npovorot\n");
     EXPECT_EQ(Content(), block + block);
-}
-
-TEST_F(ResultFileTest, UsesADecimalPointUnderACommaLocale)
-{
-    const std::string previous = std::setlocale(LC_ALL, nullptr);
-    ASSERT_NE(std::setlocale(LC_ALL, CommaLocaleOfTheCLibrary), nullptr)
-        << "the " << CommaLocaleOfTheCLibrary << " locale must be installed";
-    char probe[16];
-    std::snprintf(probe, sizeof probe, "%.1f", 0.5);
-    EXPECT_STREQ(probe, "0,5");  // the process really formats with a comma now
-    {
-        ResultFile file;
-        file.WriteRow(0.5, -0.5, 1.25, 2500, 0.1);
-        file.EndBlock();
-    }
-    std::setlocale(LC_ALL, previous.c_str());
-    EXPECT_EQ(Content(), InTextFile("0.5000000000" + Gap + "-0.5000000000" + Gap + "1.2500000000" + Gap +
-                                    "2500.0000000000" + Gap + "0.1000000000\n"));
 }
 
 // Both kinds of failure name the file and give the system's reason in

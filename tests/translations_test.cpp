@@ -13,15 +13,15 @@
 #include "app/unit1.h"
 #include "language_environment.h"
 #include "translated_form.h"
-#include "message_box_watcher.h"
-#include "platform/application.h"
+#include "support/message_box_watcher.h"
+#include "vcl/application.h"
 #include "messages/translated_text.h"
-#include "platform/translations.h"
+#include "vcl/translations.h"
 #include "temporary_directory.h"
 
 namespace {
 
-TEST(Translations, EveryPartOfTheWindowIsTranslated)
+TEST_F(Translations, EveryPartOfTheWindowIsTranslated)
 {
     const LanguageEnvironment german("", "", "", "de_DE.UTF-8");
     const TranslatedForm form;
@@ -36,7 +36,7 @@ TEST(Translations, EveryPartOfTheWindowIsTranslated)
     EXPECT_EQ(menu[1]->text(), "Diagramm speichern unter…");
 }
 
-TEST(Translations, ATextWithoutATranslationStaysEnglish)
+TEST_F(Translations, ATextWithoutATranslationStaysEnglish)
 {
     const LanguageEnvironment german("", "", "", "de_DE.UTF-8");
     ASSERT_EQ(InstallTranslations(), "de");
@@ -48,7 +48,7 @@ TEST(Translations, ATextWithoutATranslationStaysEnglish)
     EXPECT_EQ(TranslatedText("TForm1", "Copy plot"), "Copy plot");
 }
 
-TEST(Translations, QtsOwnTextsComeFromTheSystemsTranslations)
+TEST_F(Translations, QtsOwnTextsComeFromTheSystemsTranslations)
 {
     const QString qtbase = QLibraryInfo::path(QLibraryInfo::TranslationsPath) + "/qtbase_es.qm";
     ASSERT_TRUE(QFileInfo::exists(qtbase))

@@ -3,7 +3,6 @@
 // process can try them all. Windows takes the languages from its settings,
 // which a process keeps (translations_windows.cmake).
 #include <gtest/gtest.h>
-#include <locale.h>
 #include <string>
 
 #include "language_environment.h"
@@ -12,20 +11,10 @@
 
 namespace {
 
-TEST(Translations, LocalesAreInstalled)
-{
-    for (const char* name : {"de_DE.UTF-8", "fr_FR.UTF-8", "es_ES.UTF-8", "ru_RU.UTF-8", "en_US.UTF-8"}) {
-        const locale_t locale = newlocale(LC_ALL_MASK, name, static_cast<locale_t>(0));
-        EXPECT_NE(locale, static_cast<locale_t>(0))
-            << "the locale " << name << " is missing: run scripts/install-dependencies.sh test";
-        if (locale) freelocale(locale);
-    }
-}
-
 // The language comes from LANGUAGE's list, else the first of LC_ALL,
 // LC_MESSAGES and LANG; the numbers in the message from the C library's
 // LC_ALL or LANG. The message is that of an empty Edit4; the tooltip Edit4's.
-TEST(Translations, TheUsersLanguageChoosesTheMessagesAndTooltips)
+TEST_F(Translations, TheUsersLanguageChoosesTheMessagesAndTooltips)
 {
     const struct {
         const char *language, *lcAll, *lcMessages, *lang;

@@ -5,15 +5,12 @@
 # start. So each case is a process of its own, started by CTest under its
 # variables, alone (--locale in scripts/lib/wine-run.sh).
 add_executable(print_user_language print_user_language.cpp)
-target_link_libraries(print_user_language PRIVATE platform translations)
+target_link_libraries(print_user_language PRIVATE trisecant::vcl trisecant::translations)
 
 # user_language_case(NAME CODE VARIABLE=set:VALUE|VARIABLE=unset:...)
 function(user_language_case name code)
-  set(test Translations.Windows${name})
-  add_test(NAME ${test} COMMAND ${plain_emulator} $<TARGET_FILE:print_user_language>)
-  set_tests_properties(${test} PROPERTIES LABELS window RUN_SERIAL TRUE
-                       ENVIRONMENT_MODIFICATION "LC_ALL=unset:;LANGUAGE=unset:;${ARGN}"
-                       PASS_REGULAR_EXPRESSION "language '${code}'")
+  windows_start_case(Translations.Windows${name} print_user_language window "language '${code}'"
+                     LC_ALL=unset: LANGUAGE=unset: ${ARGN})
 endfunction()
 
 user_language_case(GermanLang de LANG=set:de_DE.UTF-8 LC_MESSAGES=unset:)

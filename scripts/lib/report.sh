@@ -1,8 +1,8 @@
 # Shared by the check scripts: a script runs as phases, each with a heading
 # and one result line with its counts and time, and the outermost script
 # ends with the line "N passed, M failed" over all it ran, the scripts it
-# started included. Every check counts: a test, a build, a fuzzing run, a
-# compared block. Source it, call report_begin first and report_end last.
+# started included. Every check counts: a test (ctest.sh), a build, a
+# fuzzing run. Source it, call report_begin first and report_end last.
 #
 # The counts go to a file named by TRISECANT_REPORT, one line per entry
 # (kind, count, phase, text, separated by tabs); a script started by another

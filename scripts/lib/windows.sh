@@ -10,9 +10,12 @@
 #                             the real program under Xvfb; sets
 #                             WINDOWS_DISPLAY_WINEPREFIX
 #   windows_wine_session P    a session in prefix P until windows_end_wine_sessions
+#   windows_environment       after windows_setup: exports the prefixes that
+#                             the configure preset windows reads
 #   windows_cmake_arguments   after windows_setup: fills the array
 #                             WINDOWS_CMAKE_ARGUMENTS with the toolchain and
 #                             the three prefixes, for configuring a project
+#                             without the preset
 # The cache is TRISECANT_CACHE, by default ${XDG_CACHE_HOME:-$HOME/.cache}/trisecant.
 # Builds use TRISECANT_JOBS parallel jobs (default: the CPUs this may run on).
 # Logs are in the cache's logs/ folder and shown only when a step fails.
@@ -361,6 +364,14 @@ windows_setup() {
   windows_ensure_packages && windows_qt && windows_googletest &&
     windows_wine_prefix display && WINDOWS_DISPLAY_WINEPREFIX=$WINDOWS_WINEPREFIX &&
     windows_wine_prefix
+}
+
+# windows_environment: after windows_setup, exports the four prefixes that
+# the configure preset windows of CMakePresets.json takes from the
+# environment: windows_environment && cmake --preset windows
+windows_environment() {
+  export TRISECANT_WINDOWS_QT_PREFIX=$WINDOWS_QT_PREFIX TRISECANT_WINDOWS_GTEST_PREFIX=$WINDOWS_GTEST_PREFIX \
+    TRISECANT_WINEPREFIX=$WINDOWS_WINEPREFIX TRISECANT_DISPLAY_WINEPREFIX=${WINDOWS_DISPLAY_WINEPREFIX:-}
 }
 
 # windows_cmake_arguments: after windows_setup, fills WINDOWS_CMAKE_ARGUMENTS

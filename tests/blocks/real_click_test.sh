@@ -3,13 +3,17 @@
 # one click on the default texts, then the window is closed as a window
 # manager would. result.txt must hold, byte for byte, the block that
 # write_blocks writes for the first triangle of make_triangles (the
-# window's defaults), and the program must exit with 0.
-# Usage: real_click_test.sh PROGRAM SEND_WM_DELETE MAKE_TRIANGLES WRITE_BLOCKS
+# window's defaults), and the program must exit with 0. With crlf, the
+# tools are another system's, whose lines end in LF: every line of
+# result.txt must end in CR LF, and the file without those CRs must be the
+# block.
+# Usage: real_click_test.sh PROGRAM SEND_WM_DELETE MAKE_TRIANGLES WRITE_BLOCKS [lf|crlf]
 set -euo pipefail
 program=$1
 send_wm_delete=$2
 make_triangles=$3
 write_blocks=$4
+line_end=${5:-lf}
 source "$(dirname "$0")/../e2e/xvfb_session.sh"
 
 work=$(mktemp -d)
@@ -52,9 +56,20 @@ if [ "$status" -ne 0 ]; then
   cat stderr.txt >&2
   exit 1
 fi
-if ! cmp -s expected.txt result.txt; then
-  echo "FAIL: result.txt is not the block of write_blocks (diff expected result):" >&2
-  diff expected.txt result.txt | head -n 20 >&2 || true
+[ -f result.txt ] || { echo "FAIL: the click wrote no result.txt" >&2; exit 1; }
+compared=result.txt
+if [ "$line_end" = crlf ]; then
+  # As many CRs as lines, each just before its LF.
+  if [ "$(tr -cd '\r' <result.txt | wc -c)" -ne "$(wc -l <result.txt)" ] || grep -qv $'\r$' result.txt; then
+    echo "FAIL: result.txt has a line that does not end in CR LF" >&2
+    exit 1
+  fi
+  sed 's/\r$//' result.txt >result-lf.txt
+  compared=result-lf.txt
+fi
+if ! cmp -s expected.txt "$compared"; then
+  echo "FAIL: result.txt is not the block of write_blocks (diff expected $compared):" >&2
+  diff expected.txt "$compared" | head -n 20 >&2 || true
   exit 1
 fi
-echo "real click: result.txt holds the block of write_blocks ($lines lines)"
+echo "real click: result.txt holds the block of write_blocks ($lines lines, $line_end)"

@@ -1,13 +1,13 @@
-#include <QTest>
 #include <gtest/gtest.h>
 #include <string>
 #include <vector>
 
 #include "app/unit1.h"
 #include "locale_environment.h"
-#include "message_box_watcher.h"
-#include "platform/number_text.h"
+#include "number_text/number_text.h"
 #include "run_block.h"
+#include "support/click.h"
+#include "support/shown_form.h"
 #include "temporary_directory.h"
 
 namespace {
@@ -26,13 +26,13 @@ TEST(RunBlock, EqualsTheBlockOfAClickOnTheSameTriangle)
     for (const auto& texts : triangles) {
         SCOPED_TRACE(texts[0] + " " + texts[1] + " " + texts[2] + " " + texts[3] + " " + texts[4] + " " + texts[5]);
         const TemporaryWorkingDirectory dir("run-block-test");
-        Form1 = new TForm1(nullptr);
-        TEdit* inputs[] = {Form1->Edit1, Form1->Edit2, Form1->Edit3, Form1->Edit4, Form1->Edit5, Form1->Edit6};
-        for (int i = 0; i < 6; ++i)
-            inputs[i]->SetText(texts[i]);
-        EXPECT_TRUE(AnswerMessageBoxes([] { QTest::mouseClick(Form1->Button1->Widget(), Qt::LeftButton); }).isEmpty());
-        delete Form1;
-        Form1 = nullptr;
+        {
+            const ShownForm form;
+            TEdit* inputs[] = {Form1->Edit1, Form1->Edit2, Form1->Edit3, Form1->Edit4, Form1->Edit5, Form1->Edit6};
+            for (int i = 0; i < 6; ++i)
+                inputs[i]->SetText(texts[i]);
+            EXPECT_TRUE(ClickButton1().isEmpty());
+        }
 
         double v[6];
         for (int i = 0; i < 6; ++i)

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <cmath>
 #include <cstdint>
+#include <optional>
 
 #include "long_double_bits.h"
 #include "numeric/extended_real.h"
@@ -44,6 +46,28 @@ inline double ToDouble(ExtendedReal a)
 {
     volatile long double x = ToHardware(a);
     return static_cast<double>(x);
+}
+inline ExtendedReal Negate(ExtendedReal a)
+{
+    volatile long double x = ToHardware(a);
+    return FromHardware(-x);
+}
+
+// The classification of the x87's value.
+inline bool IsNaN(ExtendedReal a)
+{
+    volatile long double x = ToHardware(a);
+    return std::isnan(x);
+}
+inline bool IsInfinite(ExtendedReal a)
+{
+    volatile long double x = ToHardware(a);
+    return std::isinf(x);
+}
+inline bool SignBit(ExtendedReal a)
+{
+    volatile long double x = ToHardware(a);
+    return std::signbit(x);
 }
 
 // The comparisons as the x87 makes them: bit i of the result is the i-th of

@@ -11,7 +11,7 @@
 #include <QMessageBox>
 #include <QPixmap>
 
-#include "conversion_error.h"
+#include "field_number.h"
 #include "resources.h"
 #include "translations.h"
 #include "window_system_failure.h"
@@ -131,11 +131,10 @@ void TApplication::ShowException(const Exception& E)
 
 void TApplication::DispatchEvent(const std::function<void()>& handler)
 {
-    TEdit::ForgetLastRead();
     try {
         handler();
-    } catch (EConvertError& e) {
-        ShowConversionError(e);
+    } catch (const EFieldConvertError& e) {
+        ShowFieldError(e);
     } catch (const Exception& e) {
         ShowException(e);
     } catch (...) {
@@ -145,20 +144,12 @@ void TApplication::DispatchEvent(const std::function<void()>& handler)
     }
 }
 
-void TApplication::ShowConversionError(EConvertError& E)
+void TApplication::ShowFieldError(const EFieldConvertError& E)
 {
-    // The text that did not convert is the one read last, unless the handler
-    // read another field after it or the field now holds another text.
-    TEdit* field = TEdit::LastRead();
-    if (!field || field->GetText() != E.Text) {
-        ShowException(E);
-        return;
-    }
-    E.NameField(field->DisplayName());
     ShowException(E);
     // Back in the field, with its text selected, so that typing replaces it.
-    field->SetFocus();
-    field->SelectAll();
+    E.Field.SetFocus();
+    E.Field.SelectAll();
 }
 
 // Never destroyed by the exit handlers: the start-up code finalizes it once

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -34,3 +35,16 @@ private:
     std::string name_;
     std::vector<TComponent*> components_;
 };
+
+// What runs the event handlers of the controls it owns, through their forms,
+// and shows an exception that leaves one; the application is one.
+class TEventDispatcher {
+public:
+    virtual void DispatchEvent(const std::function<void()>& handler) = 0;
+
+protected:
+    ~TEventDispatcher() = default;
+};
+
+// The dispatcher that owns component, directly or through its owners, or null.
+TEventDispatcher* DispatcherOf(const TComponent& component);

@@ -2,7 +2,6 @@
 
 #include "application.h"
 #include "running_mark.h"
-#include "write_fault_signals.h"
 
 namespace {
 
@@ -16,7 +15,6 @@ constexpr int ShowNormal = 1;
 // exist; streams still open are flushed and closed by the normal exit.
 int main()
 {
-    IgnoreWriteFaultSignals();
     HoldRunningMark();
     const int exitCode = WinMain(nullptr, nullptr, emptyCommandLine, ShowNormal);
     Application->Finalize();

@@ -11,19 +11,20 @@
 #include <QSaveFile>
 #include <QWidget>
 
-#include "application.h"
 #include "exception/exception.h"
 #include "image_view.h"
 #include "qt_colors.h"
 #include "messages/translated_text.h"
 
-namespace {
-
-TEdit* lastRead = nullptr;
-
-}  // namespace
-
 TControl::TControl(TComponent* Owner, QWidget* widget) : TComponent(Owner), widget_(widget) {}
+
+void TControl::Dispatch(const std::function<void()>& handler) const
+{
+    if (TEventDispatcher* dispatcher = DispatcherOf(*this))
+        dispatcher->DispatchEvent(handler);
+    else
+        handler();
+}
 
 void TControl::SetHint(const std::string& Hint)
 {
@@ -44,12 +45,6 @@ TEdit::TEdit(TComponent* Owner, QWidget* parent)
     edit_->setFocusPolicy(Qt::StrongFocus);
     // Typed or set, the tooltip follows the text.
     QObject::connect(edit_, &QLineEdit::textChanged, [this] { UpdateToolTip(); });
-}
-
-TEdit::~TEdit()
-{
-    if (lastRead == this)
-        lastRead = nullptr;
 }
 
 void TEdit::SetHint(const std::string& Hint)
@@ -89,12 +84,7 @@ void TEdit::UpdateToolTip()
         edit_->setToolTip(toolTipHead_.isEmpty() ? edit_->text() : toolTipHead_ + '\n' + edit_->text());
 }
 
-std::string TEdit::GetText() const
-{
-    // Reading is what a handler does to a field, not a change of the field.
-    lastRead = const_cast<TEdit*>(this);
-    return edit_->text().toStdString();
-}
+std::string TEdit::GetText() const { return edit_->text().toStdString(); }
 
 void TEdit::SetText(const std::string& Text)
 {
@@ -112,17 +102,13 @@ void TEdit::SetFocus()
 
 void TEdit::SelectAll() { edit_->selectAll(); }
 
-TEdit* TEdit::LastRead() { return lastRead; }
-
-void TEdit::ForgetLastRead() { lastRead = nullptr; }
-
 TButton::TButton(TComponent* Owner, QWidget* parent)
     : TControl(Owner, new QPushButton(parent)), button_(static_cast<QPushButton*>(Widget()))
 {
     button_->setFocusPolicy(Qt::StrongFocus);
     QObject::connect(button_, &QPushButton::clicked, [this] {
         if (OnClick)
-            Application->DispatchEvent([this] { OnClick(this); });
+            Dispatch([this] { OnClick(this); });
     });
 }
 
@@ -188,7 +174,7 @@ void TImage::AddPopupMenuItem(const std::string& Caption, TNotifyEvent OnClick)
 {
     auto* action = new QAction(QString::fromStdString(Caption), view_);
     QObject::connect(action, &QAction::triggered, [this, OnClick] {
-        Application->DispatchEvent([this, &OnClick] { OnClick(this); });
+        Dispatch([this, &OnClick] { OnClick(this); });
     });
     view_->addAction(action);
     view_->setContextMenuPolicy(Qt::ActionsContextMenu);

@@ -8,11 +8,11 @@
 // The declarative description of a form: the window's properties and its
 // controls, from which TForm builds the window. Controls are bound to the
 // form class's published fields, and events to its published methods, by name.
+// Sizes are in pixels at 96 pixels per inch, which Qt scales with the display.
 
 enum class ControlKind { Edit, Button, Image };
 
 constexpr int NoTabStop = -1;
-constexpr int DEFAULT_CHARSET = 1;
 
 struct ControlDescription {
     std::string Name;
@@ -29,7 +29,6 @@ struct FontDescription {
     std::string Name;
     int Height;  // negative: character height in pixels
     TColor Color;
-    int Charset;
     bool Bold, Italic, Underline, StrikeOut;
 };
 
@@ -40,8 +39,5 @@ struct FormDescription {
     int Width, Height;  // outer size
     TColor Color;
     FontDescription Font;
-    int PixelsPerInch;
-    int TextHeight;
-    bool OldCreateOrder;
     std::vector<ControlDescription> Controls;  // in the order they are created
 };

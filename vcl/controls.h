@@ -37,6 +37,10 @@ public:
 
 protected:
     void SetWidget(QWidget* widget) { widget_ = widget; }
+    // Runs an event handler of this control through the dispatcher that owns
+    // it (classes.h), which shows what leaves it; a control that no
+    // dispatcher owns runs it as it is.
+    void Dispatch(const std::function<void()>& handler) const;
 
 private:
     QWidget* widget_;
@@ -49,7 +53,6 @@ private:
 class TEdit : public TControl {
 public:
     TEdit(TComponent* Owner, QWidget* parent);
-    ~TEdit() override;
 
     std::string GetText() const override;
     void SetText(const std::string& Text) override;
@@ -63,12 +66,6 @@ public:
     // Gives the field the keyboard focus, and its window the activation.
     void SetFocus();
     void SelectAll();
-
-    // The field whose text was read last, or null. A handler reads a field's
-    // text and converts it at once, so a conversion error of that text is
-    // the field's: the application names it and focuses it.
-    static TEdit* LastRead();
-    static void ForgetLastRead();
 
 private:
     void UpdateToolTipHead();

@@ -31,3 +31,11 @@ void TComponent::DestroyComponents()
     while (!components_.empty())
         delete components_.back();
 }
+
+TEventDispatcher* DispatcherOf(const TComponent& component)
+{
+    for (TComponent* owner = component.Owner(); owner; owner = owner->Owner())
+        if (auto* dispatcher = dynamic_cast<TEventDispatcher*>(owner))
+            return dispatcher;
+    return nullptr;
+}

@@ -8,12 +8,12 @@
 #include "forms.h"
 
 class QApplication;
-class EConvertError;
+class EFieldConvertError;
 
 // The process's application object: it owns the forms, runs the message loop
 // and shows errors. The first form created is the main window; closing it
 // ends the message loop.
-class TApplication : public TComponent {
+class TApplication : public TComponent, public TEventDispatcher {
 public:
     TApplication();
     ~TApplication() override;
@@ -42,10 +42,10 @@ public:
 
     // Runs an event handler; an exception that leaves it is shown, and the
     // message loop goes on. As at the program's entry, an Exception is shown
-    // with its message and anything else with an empty one. A conversion
-    // error of a field's text names the field, which has the focus when the
-    // message has been dismissed.
-    void DispatchEvent(const std::function<void()>& handler);
+    // with its message and anything else with an empty one. After the
+    // conversion error of a field's text (field_number.h), whose message
+    // names the field, the field has the focus with its text selected.
+    void DispatchEvent(const std::function<void()>& handler) override;
 
     TForm* MainForm() const { return mainForm_; }
 
@@ -55,7 +55,7 @@ public:
 
 private:
     void FormClosed(TForm* form);
-    void ShowConversionError(EConvertError& E);
+    void ShowFieldError(const EFieldConvertError& E);
 
     std::unique_ptr<QApplication> qtApplication_;
     TForm* mainForm_ = nullptr;

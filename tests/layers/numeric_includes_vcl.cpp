@@ -1,0 +1,2 @@
+// Must not compile: the numbers are below the VCL layer and cannot see it.
+#include "vcl/forms.h"
