@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "messages/translated_text.h"
+#include "separator_setting.h"
 
 namespace {
 
@@ -10,17 +11,15 @@ std::string Example(const std::string& separator) { return "0" + separator + "5"
 
 std::string HowNumbersAreWritten(const std::string& separator)
 {
+    const std::string where = WhereTheSeparatorIsChosen();
     if (separator == ".")
-        return FillIn(TranslatedText("EConvertError", "Numbers are written with a decimal point here, as in %1; "
-                                              "the language settings decide this."),
-                      {Example(separator)});
+        return FillIn(TranslatedText("EConvertError", "Numbers are written with a decimal point here, as in %1; %2"),
+                      {Example(separator), where});
     if (separator == ",")
-        return FillIn(TranslatedText("EConvertError", "Numbers are written with a decimal comma here, as in %1; "
-                                              "the language settings decide this."),
-                      {Example(separator)});
-    return FillIn(TranslatedText("EConvertError", "Numbers are written with the decimal separator '%1' here, as in %2; "
-                                          "the language settings decide this."),
-                  {separator, Example(separator)});
+        return FillIn(TranslatedText("EConvertError", "Numbers are written with a decimal comma here, as in %1; %2"),
+                      {Example(separator), where});
+    return FillIn(TranslatedText("EConvertError", "Numbers are written with the decimal separator '%1' here, as in %2; %3"),
+                  {separator, Example(separator), where});
 }
 
 }  // namespace

@@ -103,7 +103,9 @@ TEST(Entry, InitializeGivesTheApplicationItsIcon)
 {
     Application->Initialize();
     const QIcon icon = QApplication::windowIcon();
-    ASSERT_EQ(icon.availableSizes(), QList<QSize>{QSize(32, 32)});
+    // Every size, for the system to choose from at its scale.
+    ASSERT_EQ(icon.availableSizes(), (QList<QSize>{QSize(16, 16), QSize(32, 32), QSize(48, 48), QSize(64, 64),
+                                                   QSize(128, 128), QSize(256, 256)}));
     const QImage image = icon.pixmap(32, 32).toImage();
     std::set<QRgb> colours;
     for (int y = 0; y < 32; ++y)
@@ -121,6 +123,31 @@ TEST(Entry, InitializeLoadsTheTranslationOfTheUsersLanguage)
     EXPECT_EQ(form.Edit1->GetHint(), "x de P1, le premier sommet (le plus ancien) du triangle de départ");
     EXPECT_EQ(form.Image1->Widget()->actions().value(0)->text(), "Copier le graphique");
     RemoveTranslations();
+}
+
+// The main window is made without the icon and gets it, every size, just
+// after its first paint.
+TEST(Entry, TheMainWindowGetsTheIconOnceItIsDrawn)
+{
+    qsizetype sizesWhenShown = -1, sizesLater = -1;
+    const int result = GuardedEntry([&] {
+        Application->Initialize();
+        Application->CreateForm(Form1);
+        QTimer::singleShot(0, [&] {
+            sizesWhenShown = Form1->Window()->windowIcon().availableSizes().size();
+            QTimer::singleShot(50, [&] {
+                sizesLater = Form1->Window()->windowIcon().availableSizes().size();
+                Form1->Window()->close();
+            });
+        });
+        Application->Run();
+    });
+    EXPECT_EQ(result, 0);
+    EXPECT_EQ(sizesWhenShown, 0);
+    EXPECT_EQ(sizesLater, 6);
+    EXPECT_EQ(QApplication::windowIcon().availableSizes().size(), 6);
+    delete Form1;
+    Form1 = nullptr;
 }
 
 TEST(Entry, RunsTheMainWindowUntilItIsClosed)

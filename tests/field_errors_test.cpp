@@ -9,6 +9,7 @@
 #include "locale_environment.h"
 #include "vcl/application.h"
 #include "number_text/number_text.h"
+#include "number_text/separator_setting.h"
 #include "support/click.h"
 #include "support/message_box_watcher.h"
 #include "support/shown_form_test.h"
@@ -44,7 +45,7 @@ struct BadField {
     const char* name;
     TEdit* TForm1::*field;
     const char* text;
-    const char* message;
+    std::string message;
 };
 
 void PrintTo(const BadField& c, std::ostream* out) { *out << c.name; }
@@ -59,7 +60,7 @@ const BadField BadFields[] = {
     {"Edit1Blank", &TForm1::Edit1, "  \t", "The field P1 x (Edit1) is empty: type a number, as in 0,5."},
     {"Edit6WithADecimalPoint", &TForm1::Edit6, "1.5",
      "'1.5' in the field P3 y (Edit6) is not a valid floating point value. Numbers are written with a decimal "
-     "comma here, as in 0,5; the language settings decide this."},
+     "comma here, as in 0,5; " + WhereTheSeparatorIsChosen()},
     {"Edit3OutOfRange", &TForm1::Edit3, "1e400",
      "'1e400' in the field P2 x (Edit3) is out of the range of a floating point value. Numbers here are 0 or "
      "range in size from about 4,9E-324 to 1,79E308."},
@@ -73,7 +74,7 @@ TEST_P(BadFieldTest, IsNamedGetsTheFocusWithItsTextSelectedAndLeavesFileAndPlotU
     const BadField& c = GetParam();
     TEdit* field = Form1->*c.field;
     field->SetText(c.text);
-    EXPECT_EQ(Click(), QStringList{c.message});
+    EXPECT_EQ(Click(), QStringList{QString::fromStdString(c.message)});
     EXPECT_EQ(QApplication::focusWidget(), field->Widget());
     EXPECT_EQ(LineEdit(field).selectedText(), c.text);
     // Typing replaces the whole text.
@@ -90,9 +91,9 @@ TEST_F(FieldErrorsTest, OnlyTheFirstOfSeveralBadFieldsIsNamed)
 {
     const LocaleEnvironment english("en_US.UTF-8");
     // Under a point locale the defaults fail at Edit1, then at Edit2, and so on.
-    EXPECT_EQ(Click(), QStringList{"'0,5' in the field P1 x (Edit1) is not a valid floating point value. Numbers are "
-                                   "written with a decimal point here, as in 0.5; the language settings decide "
-                                   "this."});
+    EXPECT_EQ(Click(), QStringList{QString::fromStdString(
+                           "'0,5' in the field P1 x (Edit1) is not a valid floating point value. Numbers are written "
+                           "with a decimal point here, as in 0.5; " + WhereTheSeparatorIsChosen())});
     EXPECT_EQ(QApplication::focusWidget(), Form1->Edit1->Widget());
     Form1->Edit1->SetText("0.5");
     EXPECT_EQ(Click().value(0).left(37), "'0,3' in the field P1 y (Edit2) is no");
@@ -111,8 +112,9 @@ TEST_F(FieldErrorsTest, AConversionOfAnotherTextNamesNoFieldAndLeavesTheFocus)
         });
     });
     QApplication::processEvents();
-    EXPECT_EQ(messages, QStringList{"'abc' is not a valid floating point value. Numbers are written with a decimal "
-                                    "comma here, as in 0,5; the language settings decide this."});
+    EXPECT_EQ(messages, QStringList{QString::fromStdString("'abc' is not a valid floating point value. Numbers are "
+                                                           "written with a decimal comma here, as in 0,5; " +
+                                                           WhereTheSeparatorIsChosen())});
     // Where the focus goes back to once the window is active again.
     EXPECT_EQ(Form1->Window()->focusWidget(), Form1->Button1->Widget());
     EXPECT_FALSE(LineEdit(Form1->Edit1).hasSelectedText());

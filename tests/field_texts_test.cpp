@@ -1,3 +1,4 @@
+#include <QApplication>
 #include <QFontInfo>
 #include <QFontMetrics>
 #include <QLineEdit>
@@ -61,12 +62,23 @@ std::string WithSeparator(std::string text, const std::string& separator)
 TEST_F(FieldTextsTest, FontIsTheNarrowSubstituteOfTheFormsFace)
 {
     const QFont font = LineEdit(Form1->Edit7).font();
-    // The form's face as this system asks Qt for it: the face name itself on
-    // Linux, where Qt substitutes it, the shipped narrow face on Windows.
+    // The form's face as this system asks Qt for it: the narrow face itself,
+    // on Windows the file shipped beside the program.
     EXPECT_EQ(font.family(), ScreenFace("MS Sans Serif"));
     EXPECT_EQ(font.pixelSize(), 11);
     EXPECT_EQ(QFontInfo(font).family(), SubstituteFace)
         << "the narrow face is missing: Debian package fonts-liberation; on Windows, the file beside the program";
+}
+
+// The narrow face is the form's only: message boxes and tooltips keep the
+// application's font, also after a form has been made.
+TEST(FormFont, TheApplicationKeepsItsOwnFont)
+{
+    const QFont before = QApplication::font();
+    const TForm1 form(nullptr);
+    EXPECT_EQ(QApplication::font(), before);
+    EXPECT_NE(QApplication::font().family(), QString(SubstituteFace));
+    EXPECT_EQ(QFontInfo(form.Edit1->Widget()->font()).family(), SubstituteFace);
 }
 
 TEST_F(FieldTextsTest, EveryFormOfNumberFitsWholeIntoAnOutputField)

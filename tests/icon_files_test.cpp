@@ -4,7 +4,9 @@
 #include <QString>
 #include <cstdint>
 #include <gtest/gtest.h>
+#include <iterator>
 #include <set>
+#include <vector>
 
 #include "vcl/resources.h"
 
@@ -30,14 +32,20 @@ std::set<QRgb> ColoursOf(const QImage& image)
     return colours;
 }
 
-TEST(IconFiles, TheWindowIconIsThe32PixelPictureThatIsInstalled)
+TEST(IconFiles, TheWindowIconHasEveryInstalledSizeAsItsPicture)
 {
-    const char* const* xpm = FindIconResource("MAINICON");
-    ASSERT_NE(xpm, nullptr);
-    const QImage window = QImage(xpm).convertToFormat(QImage::Format_RGB32);
-    const QImage installed = InstalledIcon(32).convertToFormat(QImage::Format_RGB32);
-    ASSERT_FALSE(installed.isNull());
-    EXPECT_EQ(window, installed);
+    const std::vector<IconPicture> pictures = FindIconPictures("MAINICON");
+    const int sizes[] = {16, 32, 48, 64, 128, 256};
+    ASSERT_EQ(pictures.size(), std::size(sizes));
+    for (std::size_t i = 0; i < pictures.size(); ++i) {
+        SCOPED_TRACE(sizes[i]);
+        ASSERT_EQ(pictures[i].size, sizes[i]);
+        const QImage window(reinterpret_cast<const uchar*>(pictures[i].pixels), sizes[i], sizes[i],
+                            QImage::Format_ARGB32);
+        const QImage installed = InstalledIcon(sizes[i]).convertToFormat(QImage::Format_ARGB32);
+        ASSERT_FALSE(installed.isNull());
+        EXPECT_EQ(window, installed);
+    }
 }
 
 TEST(IconFiles, EverySizeIsDrawnAtItsOwnSize)

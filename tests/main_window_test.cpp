@@ -16,6 +16,7 @@
 #include "output/plot_mapping.h"
 #include "vcl/font_substitutes.h"
 #include "number_text/number_text.h"
+#include "number_text/separator_setting.h"
 #include "result_file_faults.h"
 #include "result_file_format.h"
 #include "solver/run.h"
@@ -205,9 +206,9 @@ TEST_F(MainWindowTest, LaterPixelsReplaceEarlierOnesAndPixelsOffTheSurfaceAreIgn
 TEST_F(MainWindowTest, DefaultsUnderAPointLocaleStopAtTheFirstFieldThenValidInputsRun)
 {
     const LocaleEnvironment english("", "", "en_US.UTF-8");
-    EXPECT_EQ(ClickButton1(), QStringList{"'0,5' in the field P1 x (Edit1) is not a valid floating point value. Numbers "
-                                   "are written with a decimal point here, as in 0.5; the language settings decide "
-                                   "this."});
+    EXPECT_EQ(ClickButton1(), QStringList{QString::fromStdString(
+                                  "'0,5' in the field P1 x (Edit1) is not a valid floating point value. Numbers are "
+                                  "written with a decimal point here, as in 0.5; " + WhereTheSeparatorIsChosen())});
     EXPECT_FALSE(std::filesystem::exists(dir_.Path() / "result.txt"));
     EXPECT_EQ(Outputs(), (std::vector<std::string>{"x", "y", "SqT", "Sq"}));
     EXPECT_EQ(Canvas().GetPixel(500, 500), clWhite);

@@ -14,6 +14,7 @@
 #include "chosen_decimal_separator.h"
 #include "exception/exception.h"
 #include "number_text/number_text.h"
+#include "number_text/separator_setting.h"
 
 namespace {
 
@@ -124,8 +125,8 @@ TEST(StrToFloat, RoundsTheTextToExtendedAndTheCallerToDouble)
 
 TEST(NumberTextMessages, SayHowNumbersAreWrittenHere)
 {
-    const std::string withPoint =
-        "Numbers are written with a decimal point here, as in 0.5; the language settings decide this.";
+    // The words on where the separator is chosen are this system's (separator_setting_test.cpp).
+    const std::string withPoint = "Numbers are written with a decimal point here, as in 0.5; " + WhereTheSeparatorIsChosen();
     const std::string range = " is out of the range of a floating point value. Numbers here are 0 or range in size from about ";
     const struct {
         std::string separator;
@@ -135,11 +136,12 @@ TEST(NumberTextMessages, SayHowNumbersAreWrittenHere)
         {point, "0,5", "'0,5' is not a valid floating point value. " + withPoint},
         {point, "x", "'x' is not a valid floating point value. " + withPoint},
         {comma, "0.5",
-         "'0.5' is not a valid floating point value. Numbers are written with a decimal comma here, as in 0,5; "
-         "the language settings decide this."},
+         "'0.5' is not a valid floating point value. Numbers are written with a decimal comma here, as in 0,5; " +
+             WhereTheSeparatorIsChosen()},
         {arabic, "0,5",
          "'0,5' is not a valid floating point value. Numbers are written with the decimal separator '\u066B' "
-         "here, as in 0\u066B5; the language settings decide this."},
+         "here, as in 0\u066B5; " +
+             WhereTheSeparatorIsChosen()},
         {comma, "", "The field is empty: type a number, as in 0,5."},
         {point, " \t ", "The field is empty: type a number, as in 0.5."},
         {comma, "1e400", "'1e400'" + range + "4,9E-324 to 1,79E308."},

@@ -32,16 +32,24 @@
         <translation>Zahlen sind hier 0 oder haben einen Betrag von etwa %1 bis %2.</translation>
     </message>
     <message>
-        <source>Numbers are written with a decimal point here, as in %1; the language settings decide this.</source>
-        <translation>Zahlen werden hier mit einem Dezimalpunkt geschrieben, etwa %1; das legen die Spracheinstellungen fest.</translation>
+        <source>Numbers are written with a decimal point here, as in %1; %2</source>
+        <translation>Zahlen werden hier mit einem Dezimalpunkt geschrieben, etwa %1; %2</translation>
     </message>
     <message>
-        <source>Numbers are written with a decimal comma here, as in %1; the language settings decide this.</source>
-        <translation>Zahlen werden hier mit einem Dezimalkomma geschrieben, etwa %1; das legen die Spracheinstellungen fest.</translation>
+        <source>Numbers are written with a decimal comma here, as in %1; %2</source>
+        <translation>Zahlen werden hier mit einem Dezimalkomma geschrieben, etwa %1; %2</translation>
     </message>
     <message>
-        <source>Numbers are written with the decimal separator &apos;%1&apos; here, as in %2; the language settings decide this.</source>
-        <translation>Zahlen werden hier mit dem Dezimaltrennzeichen „%1“ geschrieben, etwa %2; das legen die Spracheinstellungen fest.</translation>
+        <source>Numbers are written with the decimal separator &apos;%1&apos; here, as in %2; %3</source>
+        <translation>Zahlen werden hier mit dem Dezimaltrennzeichen „%1“ geschrieben, etwa %2; %3</translation>
+    </message>
+    <message>
+        <source>the locale (LC_NUMERIC) decides this.</source>
+        <translation>das legt die Locale (LC_NUMERIC) fest.</translation>
+    </message>
+    <message>
+        <source>the Regional format of the Region settings decides this.</source>
+        <translation>das legt „Regionales Format“ in den Einstellungen „Region“ fest.</translation>
     </message>
 </context>
 <context>

@@ -32,16 +32,24 @@
         <translation>Aquí los números son 0 o tienen un valor absoluto de entre aproximadamente %1 y %2.</translation>
     </message>
     <message>
-        <source>Numbers are written with a decimal point here, as in %1; the language settings decide this.</source>
-        <translation>Aquí los números se escriben con punto decimal, como %1; lo determina la configuración de idioma.</translation>
+        <source>Numbers are written with a decimal point here, as in %1; %2</source>
+        <translation>Aquí los números se escriben con punto decimal, como %1; %2</translation>
     </message>
     <message>
-        <source>Numbers are written with a decimal comma here, as in %1; the language settings decide this.</source>
-        <translation>Aquí los números se escriben con coma decimal, como %1; lo determina la configuración de idioma.</translation>
+        <source>Numbers are written with a decimal comma here, as in %1; %2</source>
+        <translation>Aquí los números se escriben con coma decimal, como %1; %2</translation>
     </message>
     <message>
-        <source>Numbers are written with the decimal separator &apos;%1&apos; here, as in %2; the language settings decide this.</source>
-        <translation>Aquí los números se escriben con el separador decimal «%1», como %2; lo determina la configuración de idioma.</translation>
+        <source>Numbers are written with the decimal separator &apos;%1&apos; here, as in %2; %3</source>
+        <translation>Aquí los números se escriben con el separador decimal «%1», como %2; %3</translation>
+    </message>
+    <message>
+        <source>the locale (LC_NUMERIC) decides this.</source>
+        <translation>lo determina la configuración regional (LC_NUMERIC).</translation>
+    </message>
+    <message>
+        <source>the Regional format of the Region settings decides this.</source>
+        <translation>lo determina el «Formato regional» de la configuración «Región».</translation>
     </message>
 </context>
 <context>

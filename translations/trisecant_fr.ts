@@ -32,16 +32,24 @@
         <translation>Ici, les nombres valent 0 ou ont une valeur absolue comprise entre environ %1 et %2.</translation>
     </message>
     <message>
-        <source>Numbers are written with a decimal point here, as in %1; the language settings decide this.</source>
-        <translation>Ici, les nombres s’écrivent avec un point décimal, par exemple %1 ; les paramètres de langue en décident.</translation>
+        <source>Numbers are written with a decimal point here, as in %1; %2</source>
+        <translation>Ici, les nombres s’écrivent avec un point décimal, par exemple %1 ; %2</translation>
     </message>
     <message>
-        <source>Numbers are written with a decimal comma here, as in %1; the language settings decide this.</source>
-        <translation>Ici, les nombres s’écrivent avec une virgule décimale, par exemple %1 ; les paramètres de langue en décident.</translation>
+        <source>Numbers are written with a decimal comma here, as in %1; %2</source>
+        <translation>Ici, les nombres s’écrivent avec une virgule décimale, par exemple %1 ; %2</translation>
     </message>
     <message>
-        <source>Numbers are written with the decimal separator &apos;%1&apos; here, as in %2; the language settings decide this.</source>
-        <translation>Ici, les nombres s’écrivent avec le séparateur décimal « %1 », par exemple %2 ; les paramètres de langue en décident.</translation>
+        <source>Numbers are written with the decimal separator &apos;%1&apos; here, as in %2; %3</source>
+        <translation>Ici, les nombres s’écrivent avec le séparateur décimal « %1 », par exemple %2 ; %3</translation>
+    </message>
+    <message>
+        <source>the locale (LC_NUMERIC) decides this.</source>
+        <translation>la locale (LC_NUMERIC) en décide.</translation>
+    </message>
+    <message>
+        <source>the Regional format of the Region settings decides this.</source>
+        <translation>le « Format régional » des paramètres « Région » en décide.</translation>
     </message>
 </context>
 <context>

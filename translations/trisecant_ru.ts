@@ -32,16 +32,24 @@
         <translation>Числа здесь равны 0 или по модулю лежат примерно в пределах от %1 до %2.</translation>
     </message>
     <message>
-        <source>Numbers are written with a decimal point here, as in %1; the language settings decide this.</source>
-        <translation>Числа здесь пишутся с десятичной точкой, например %1; так задано в языковых настройках.</translation>
+        <source>Numbers are written with a decimal point here, as in %1; %2</source>
+        <translation>Числа здесь пишутся с десятичной точкой, например %1; %2</translation>
     </message>
     <message>
-        <source>Numbers are written with a decimal comma here, as in %1; the language settings decide this.</source>
-        <translation>Числа здесь пишутся с десятичной запятой, например %1; так задано в языковых настройках.</translation>
+        <source>Numbers are written with a decimal comma here, as in %1; %2</source>
+        <translation>Числа здесь пишутся с десятичной запятой, например %1; %2</translation>
     </message>
     <message>
-        <source>Numbers are written with the decimal separator &apos;%1&apos; here, as in %2; the language settings decide this.</source>
-        <translation>Числа здесь пишутся с десятичным разделителем «%1», например %2; так задано в языковых настройках.</translation>
+        <source>Numbers are written with the decimal separator &apos;%1&apos; here, as in %2; %3</source>
+        <translation>Числа здесь пишутся с десятичным разделителем «%1», например %2; %3</translation>
+    </message>
+    <message>
+        <source>the locale (LC_NUMERIC) decides this.</source>
+        <translation>так задано в локали (LC_NUMERIC).</translation>
+    </message>
+    <message>
+        <source>the Regional format of the Region settings decides this.</source>
+        <translation>так задано в параметре «Формат региона» раздела «Регион».</translation>
     </message>
 </context>
 <context>

@@ -8,8 +8,12 @@
 #include <vector>
 #include <QApplication>
 #include <QIcon>
+#include <QImage>
 #include <QMessageBox>
 #include <QPixmap>
+#include <QThreadPool>
+#include <QTimer>
+#include <QWidget>
 
 #include "field_number.h"
 #include "resources.h"
@@ -72,6 +76,33 @@ void RunningMessage(QtMsgType type, const QMessageLogContext& context, const QSt
     qtMessageHandler(type, context, message);
 }
 
+// Calls then once the window's first paint is done (with the flush that
+// puts it on the screen), from the message loop.
+class FirstPaintWatcher : public QObject {
+public:
+    FirstPaintWatcher(QWidget* window, std::function<void()> then) : QObject(window), then_(std::move(then))
+    {
+        window->installEventFilter(this);
+    }
+
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Paint) {
+            watched->removeEventFilter(this);
+            QTimer::singleShot(0, this, [this] {
+                then_();
+                deleteLater();
+            });
+        }
+        return false;
+    }
+
+private:
+    std::function<void()> then_;
+};
+
+void AfterFirstPaint(QWidget* window, std::function<void()> then) { new FirstPaintWatcher(window, std::move(then)); }
+
 }  // namespace
 
 TApplication::TApplication() : TComponent(nullptr) {}
@@ -98,16 +129,39 @@ void TApplication::Initialize()
         qInstallMessageHandler(qtMessageHandler);
         PassOnHeldMessages();
         qInstallMessageHandler(RunningMessage);
+        // Qt spreads a fill of many lines (the scroll bars' gradients) over
+        // its global thread pool, which would start a thread for every core
+        // at the first paint. One thread serves the window's small fills.
+        QThreadPool::globalInstance()->setMaxThreadCount(1);
     }
     InstallTranslations();
-    if (const char* const* icon = FindIconResource("MAINICON"))
-        QApplication::setWindowIcon(QIcon(QPixmap(icon)));
+    // Every size, so that the system can choose the one it shows at its
+    // scale: pixels as they are, with nothing to decode at start-up, and
+    // kept in the format in which the X11 platform hands them on.
+    icon_ = QIcon();
+    for (const IconPicture& picture : FindIconPictures("MAINICON"))
+        icon_.addPixmap(QPixmap::fromImage(QImage(reinterpret_cast<const uchar*>(picture.pixels), picture.size,
+                                                  picture.size, QImage::Format_ARGB32),
+                                           Qt::NoFormatConversion));
+    GiveTheIcon();
+}
+
+void TApplication::GiveTheIcon()
+{
+    if (!icon_.isNull())
+        QApplication::setWindowIcon(icon_);
 }
 
 void TApplication::Run()
 {
     if (!mainForm_)
         return;
+    // The X11 platform hands every size of a window's icon to the X server,
+    // and twice while it makes the window: the main window is made without
+    // it and gets it, with the other windows, just after its first picture,
+    // which the icon would delay.
+    QApplication::setWindowIcon(QIcon());
+    AfterFirstPaint(mainForm_->Window(), [this] { GiveTheIcon(); });
     mainForm_->Show();
     QApplication::exec();
 }

@@ -3,6 +3,8 @@
 #include <functional>
 #include <memory>
 
+#include <QIcon>
+
 #include "classes.h"
 #include "exception/exception.h"
 #include "forms.h"
@@ -33,7 +35,8 @@ public:
         form->OnClosed = [this, form] { FormClosed(form); };
     }
 
-    // Shows the main window and processes messages until it is closed.
+    // Shows the main window and processes messages until it is closed. The
+    // main window gets the icon once it has been drawn first.
     void Run();
 
     // A modal box with the exception's message; returns when the user has
@@ -55,9 +58,11 @@ public:
 
 private:
     void FormClosed(TForm* form);
+    void GiveTheIcon();
     void ShowFieldError(const EFieldConvertError& E);
 
     std::unique_ptr<QApplication> qtApplication_;
+    QIcon icon_;
     TForm* mainForm_ = nullptr;
 };
 

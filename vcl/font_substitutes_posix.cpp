@@ -1,21 +1,27 @@
 #include "font_substitutes.h"
 
-#include <QFont>
+#include <QFontDatabase>
 #include <QStringList>
 
 QString ScreenFace(const std::string& formFace)
 {
-    // Qt is told which installed faces stand in for the missing interface
-    // faces, so a form keeps its face name. Liberation Sans Narrow
-    // (fonts-liberation) is a hinted TrueType face drawn for the screen,
-    // where the fontconfig fallback DejaVu Sans needs 144 px for the longest
-    // number. Nimbus Sans Narrow has the same widths but is a print face with
-    // no hinting of its own.
-    static const bool installed = [] {
-        for (const char* face : {"MS Sans Serif", "MS Shell Dlg", "MS Shell Dlg 2"})
-            QFont::insertSubstitutions(face, QStringList{"Liberation Sans Narrow", "Nimbus Sans Narrow"});
-        return true;
+    // Linux has none of the interface faces, so the form asks for the first
+    // installed narrow face itself. (Asking for the missing face, or for a
+    // face with substitutes, has Qt search fontconfig for fallbacks at every
+    // start.) Liberation Sans Narrow (fonts-liberation) is a hinted TrueType
+    // face drawn for the screen, where the fontconfig fallback DejaVu Sans
+    // needs 144 px for the longest number. Nimbus Sans Narrow has the same
+    // widths but is a print face with no hinting of its own. With neither,
+    // the form keeps its own face, and Qt its fallback.
+    static const QString narrowFace = [] {
+        const QStringList installed = QFontDatabase::families();
+        for (const char* face : {"Liberation Sans Narrow", "Nimbus Sans Narrow"})
+            if (installed.contains(face))
+                return QString(face);
+        return QString();
     }();
-    (void)installed;
-    return QString::fromStdString(formFace);
+    const QString face = QString::fromStdString(formFace);
+    if (!narrowFace.isEmpty() && (face == "MS Sans Serif" || face == "MS Shell Dlg" || face == "MS Shell Dlg 2"))
+        return narrowFace;
+    return face;
 }

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <QAccessible>
 #include <QAccessibleWidget>
+#include <QApplication>
 #include <QCloseEvent>
 #include <QFont>
 #include <QScrollArea>
@@ -12,6 +13,7 @@
 
 #include "font_substitutes.h"
 #include "qt_colors.h"
+#include "window_placement.h"
 #include "messages/translated_text.h"
 
 namespace {
@@ -22,15 +24,19 @@ QAccessibleInterface* FormWindowAccessibleFactory(const QString&, QObject* objec
 
 }  // namespace
 
-// The window of a form. The description gives its outer size, which Qt knows
-// only once the window system has framed it.
+// The window of a form. The description gives its outer place and size,
+// which Qt knows only once the window system has framed it, on a screen of
+// any size and scale: where the window would not lie wholly on the screen's
+// available area, it is moved in, and made smaller if it is still too large
+// (its client area scrolls).
 class FormWindow : public QWidget {
 public:
-    FormWindow(QSize outerSize) : outerSize_(outerSize)
+    explicit FormWindow(QRect outer) : outer_(outer)
     {
         static const bool factoryInstalled = (QAccessible::installFactory(FormWindowAccessibleFactory), true);
         (void)factoryInstalled;
-        resize(outerSize);
+        move(outer.topLeft());
+        resize(outer.size());
     }
 
     std::function<void()> onClosed;
@@ -39,10 +45,12 @@ protected:
     void showEvent(QShowEvent* event) override
     {
         QWidget::showEvent(event);
-        if (!sized_) {
-            sized_ = true;
+        if (!placed_) {
+            placed_ = true;
             const QSize frame = frameGeometry().size() - geometry().size();
-            resize(outerSize_ - frame);
+            const QRect placed = PlaceWithin(outer_, ScreenHolding(outer_)->availableGeometry());
+            resize(placed.size() - frame);
+            move(placed.topLeft());
         }
     }
 
@@ -54,8 +62,8 @@ protected:
     }
 
 private:
-    QSize outerSize_;
-    bool sized_ = false;
+    QRect outer_;
+    bool placed_ = false;
 };
 
 namespace {
@@ -100,10 +108,10 @@ QSize ClientExtent(const FormDescription& description)
 
 TForm::TForm(TComponent* Owner, const FormDescription& description, const PublishedMethods& methods)
     : TComponent(Owner),
-      window_(std::make_unique<FormWindow>(QSize(description.Width, description.Height)))
+      window_(std::make_unique<FormWindow>(
+          QRect(description.Left, description.Top, description.Width, description.Height)))
 {
     window_->setWindowTitle(QString::fromStdString(description.Caption));
-    window_->move(description.Left, description.Top);
     window_->setFont(ToQFont(description.Font));
     QPalette palette = window_->palette();
     palette.setColor(QPalette::Window, ToQColor(description.Color));
@@ -126,8 +134,18 @@ TForm::TForm(TComponent* Owner, const FormDescription& description, const Publis
     client_->setAutoFillBackground(true);
     scroller->setWidget(client_);
 
-    for (const auto& control : description.Controls)
-        CreateControl(description, control, methods);
+    // A field lays out its text in the application's font before it takes
+    // the form's: while the controls are made, the form's font is the
+    // application's, so that Qt loads no face that the form does not show.
+    {
+        struct ApplicationFontFor {
+            explicit ApplicationFontFor(const QFont& font) { QApplication::setFont(font); }
+            ~ApplicationFontFor() { QApplication::setFont(before); }
+            const QFont before = QApplication::font();
+        } const formFont(window_->font());
+        for (const auto& control : description.Controls)
+            CreateControl(description, control, methods);
+    }
 
     // Tab order follows the description's numbers, not the creation order.
     std::vector<const ControlDescription*> stops;

@@ -4,9 +4,9 @@
 
 namespace {
 
-std::map<std::string, const char* const*>& Icons()
+std::map<std::string, std::map<int, const std::uint32_t*>>& Icons()
 {
-    static std::map<std::string, const char* const*> icons;
+    static std::map<std::string, std::map<int, const std::uint32_t*>> icons;
     return icons;
 }
 
@@ -18,12 +18,16 @@ std::map<std::string, TranslationResource>& Translations()
 
 }  // namespace
 
-void RegisterIconResource(const char* name, const char* const* xpm) { Icons()[name] = xpm; }
+void RegisterIconPicture(const char* name, int size, const std::uint32_t* pixels) { Icons()[name][size] = pixels; }
 
-const char* const* FindIconResource(const char* name)
+std::vector<IconPicture> FindIconPictures(const std::string& name)
 {
+    std::vector<IconPicture> pictures;
     const auto found = Icons().find(name);
-    return found == Icons().end() ? nullptr : found->second;
+    if (found != Icons().end())
+        for (const auto& [size, pixels] : found->second)
+            pictures.push_back({size, pixels});
+    return pictures;
 }
 
 void RegisterTranslationResource(const char* name, const unsigned char* data, std::size_t size)

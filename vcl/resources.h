@@ -1,13 +1,24 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <string>
+#include <vector>
 
-// Resources linked into the program, found by name: icons as XPM image data,
-// and the translations of the program's texts as compiled catalogues (.qm).
-// A program registers its resources before the application starts.
-void RegisterIconResource(const char* name, const char* const* xpm);
-const char* const* FindIconResource(const char* name);
+// Resources linked into the program, found by name: icons as square
+// pictures of several sizes, and the translations of the program's texts as
+// compiled catalogues (.qm). A program registers its resources before the
+// application starts.
+
+// One size of an icon: size x size pixels, 32-bit ARGB (0xAARRGGBB), row by row.
+struct IconPicture {
+    int size;
+    const std::uint32_t* pixels;
+};
+// Adds a size to the icon of that name.
+void RegisterIconPicture(const char* name, int size, const std::uint32_t* pixels);
+// Its sizes from the smallest up; none for an icon that nothing registered.
+std::vector<IconPicture> FindIconPictures(const std::string& name);
 
 struct TranslationResource {
     const unsigned char* data;

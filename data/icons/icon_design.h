@@ -20,18 +20,16 @@ inline constexpr DesignPoint Root = {14, 14};
 inline constexpr DesignPoint Iterates[] = {{20.5, 20.5}, {17.5, 17.5}, {15.5, 15.5}};
 
 // Colours from the 16-colour palette, so that the 32 px window icon keeps to it.
-// Key is the character that stands for the colour in the XPM picture.
 struct PaletteColour {
     unsigned rgb;
-    char key;
 };
 
-inline constexpr PaletteColour Paper = {0xFFFFFF, '.'};
-inline constexpr PaletteColour Frame = {0x808080, '#'};
-inline constexpr PaletteColour Edge = {0x000080, 'b'};
-inline constexpr PaletteColour Vertex = {0x0000FF, 'n'};
-inline constexpr PaletteColour RootMark = {0xFF0000, 'r'};
-inline constexpr PaletteColour Iterate = {0x000000, 'k'};
+inline constexpr PaletteColour Paper = {0xFFFFFF};
+inline constexpr PaletteColour Frame = {0x808080};
+inline constexpr PaletteColour Edge = {0x000080};
+inline constexpr PaletteColour Vertex = {0x0000FF};
+inline constexpr PaletteColour RootMark = {0xFF0000};
+inline constexpr PaletteColour Iterate = {0x000000};
 
 inline constexpr PaletteColour Palette[] = {Paper, Frame, Edge, Vertex, RootMark, Iterate};
 

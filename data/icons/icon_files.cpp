@@ -11,14 +11,6 @@
 
 namespace {
 
-char PaletteKey(unsigned rgb)
-{
-    for (const PaletteColour& colour : Palette)
-        if (colour.rgb == rgb)
-            return colour.key;
-    throw std::invalid_argument("a pixel outside the palette");
-}
-
 std::string Hex(unsigned rgb)
 {
     char text[8];
@@ -105,25 +97,6 @@ bool WriteIco(const std::vector<IconPicture>& pictures, const std::filesystem::p
         file.append(png.constData(), static_cast<std::size_t>(png.size()));
     std::ofstream out(path, std::ios::binary);
     out.write(file.data(), static_cast<std::streamsize>(file.size()));
-    return static_cast<bool>(out.flush());
-}
-
-bool WriteXpm(const IconPicture& picture, const std::string& name, const std::filesystem::path& path)
-{
-    std::ofstream out(path);
-    out << "/* XPM */\n"
-        << "// Made at build time from the icon's design; edit the design, not this file.\n"
-        << "static const char* const " << name << "[] = {\n"
-        << "    \"" << picture.size << ' ' << picture.size << ' ' << std::size(Palette) << " 1\",\n";
-    for (const PaletteColour& colour : Palette)
-        out << "    \"" << colour.key << " c " << Hex(colour.rgb) << "\",\n";
-    for (int y = 0; y < picture.size; ++y) {
-        out << "    \"";
-        for (int x = 0; x < picture.size; ++x)
-            out << PaletteKey(picture.At(x, y));
-        out << "\",\n";
-    }
-    out << "};\n";
     return static_cast<bool>(out.flush());
 }
 

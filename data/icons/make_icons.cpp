@@ -1,6 +1,6 @@
 // Draws trisecant's icon from its design: one PNG per size in a hicolor
 // tree, the same pictures in one Windows icon (trisecant.ico), the scalable
-// SVG, and the 32 px picture as XPM for the window icon.
+// SVG.
 // Usage: make_icons OUTPUT-DIR ICON-NAME SIZE...
 #include <cstdio>
 #include <cstdlib>
@@ -45,8 +45,6 @@ bool MakeIcons(const std::filesystem::path& out, const std::string& name, int si
     }
     if (!WriteIco(pictures, out / "trisecant.ico"))
         return Fail("cannot write the Windows icon");
-    if (!WriteXpm(DrawIcon(WindowIconRules), "MainIconXpm", out / "main_icon.xpm"))
-        return Fail("cannot write the XPM picture");
     const auto scalable = out / "hicolor" / "scalable" / "apps";
     std::filesystem::create_directories(scalable);
     if (!WriteSvg(ScalableRules, scalable / (name + ".svg")))

@@ -1,0 +1,66 @@
+// Where a form's window goes on the screen. The rule on its own, and the
+// program's window on the screen of the test: CTest starts this program on
+// Qt's offscreen platform once for each screen of screens/ (CMakeLists.txt).
+#include <QGuiApplication>
+#include <algorithm>
+#include <QScreen>
+#include <QWidget>
+#include <gtest/gtest.h>
+#include <string>
+
+#include "vcl/window_placement.h"
+#include "support/shown_form_test.h"
+
+namespace {
+
+const QRect designed(276, 300, 812, 612);
+
+TEST(PlaceWithin, KeepsWhatFitsAndMovesInOrShrinksWhatDoesNot)
+{
+    const struct {
+        const char* what;
+        QRect area, placed;
+    } cases[] = {
+        {"fits", {0, 0, 1280, 1024}, designed},
+        {"fits to the last pixel", {0, 0, 1088, 912}, designed},
+        {"one pixel too far right", {0, 0, 1087, 912}, {275, 300, 812, 612}},
+        {"past the bottom", {0, 0, 1280, 768}, {276, 156, 812, 612}},
+        {"past both", {0, 0, 1024, 768}, {212, 156, 812, 612}},
+        {"too wide", {0, 0, 800, 1024}, {0, 300, 800, 612}},
+        {"too tall", {0, 0, 1280, 500}, {276, 0, 812, 500}},
+        {"larger both ways", {0, 0, 640, 512}, {0, 0, 640, 512}},
+        // A panel at the top and the left of the screen.
+        {"area not at the origin", {40, 30, 1000, 700}, {228, 118, 812, 612}},
+        {"area right of the place", {1280, 0, 1024, 768}, {1280, 156, 812, 612}},
+        {"area below the place", {0, 1000, 1280, 1024}, {276, 1000, 812, 612}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_EQ(PlaceWithin(designed, c.area), c.placed);
+    }
+}
+
+// The program's window on the test's screen (its size in Qt's logical
+// pixels, which a scale of 200 % halves): outer place and size, frame included.
+class FormWindowTest : public ShownFormTest {};
+
+TEST_F(FormWindowTest, LiesWhollyOnTheScreen)
+{
+    const struct {
+        QSize screen;
+        QRect window;
+    } screens[] = {
+        {{1280, 1024}, designed},                // screens/large.json
+        {{1024, 768}, {212, 156, 812, 612}},     // screens/small.json
+        {{640, 512}, {0, 0, 640, 512}},          // screens/scaled.json: 1280 x 1024 at 200 %
+    };
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    const auto known = std::find_if(std::begin(screens), std::end(screens),
+                                    [screen](const auto& s) { return s.screen == screen->availableSize(); });
+    ASSERT_NE(known, std::end(screens)) << "a screen of " << screen->availableSize().width() << " x "
+                                        << screen->availableSize().height() << " is none of the test's";
+    EXPECT_EQ(Form1->Window()->frameGeometry(), known->window);
+    EXPECT_TRUE(screen->availableGeometry().contains(Form1->Window()->frameGeometry()));
+}
+
+}  // namespace
