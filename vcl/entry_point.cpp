@@ -1,6 +1,7 @@
 #include "entry_point.h"
 
 #include "application.h"
+#include "running_mark.h"
 
 namespace {
 
@@ -14,6 +15,7 @@ constexpr int ShowNormal = 1;
 // exist; streams still open are flushed and closed by the normal exit.
 int main()
 {
+    HoldRunningMark();
     const int exitCode = WinMain(nullptr, nullptr, emptyCommandLine, ShowNormal);
     Application->Finalize();
     return exitCode;
