@@ -1,6 +1,7 @@
 #include "entry_point.h"
 
 #include "application.h"
+#include "running_mark.h"
 #include "screen.h"
 
 namespace {
@@ -16,6 +17,7 @@ constexpr int ShowNormal = 1;
 // flushed and closed by the normal exit.
 int main()
 {
+    HoldRunningMark();
     const int exitCode = WinMain(nullptr, nullptr, emptyCommandLine, ShowNormal);
     FinishProgram([] { Application->Finalize(); });
     return exitCode;

@@ -1,11 +1,11 @@
+#!/usr/bin/env bash
 # The licences of what the Windows package carries besides our own code: Qt
 # (LGPLv3, its bundled third-party code, where its source is and how it was
 # configured, its translations), the GCC runtime and winpthreads of
 # mingw-w64; and an overview that also names the font's licence, which the
 # build puts beside the program. Every text comes from the installed Debian
 # packages or Debian's Qt source, and every version from dpkg, so the
-# notices name what was really built. Source packages.sh and windows.sh
-# first, then call:
+# notices name what was really built. Source windows.sh first, then call:
 #   windows_write_notices PACKAGE_DIR QT_SOURCE QT_PREFIX
 # It writes PACKAGE_DIR/licenses/ (LF line ends; the caller converts them).
 
@@ -116,3 +116,14 @@ windows_write_notices() {
     echo "  Source package: ${font_package}"
   } >"$dest/README.txt"
 }
+
+# Run as a command (by the Windows install rules, data/windows), it writes
+# DEST/licenses/ with Windows' line ends:
+#   windows-notices.sh DEST QT_SOURCE QT_PREFIX
+if [ "${BASH_SOURCE[0]}" = "$0" ]; then
+  set -euo pipefail
+  source "$windows_notices_lib/windows.sh"
+  rm -rf "$1/licenses"
+  windows_write_notices "$@"
+  find "$1/licenses" -name '*.txt' -exec sed -i 's/\r$//; s/$/\r/' {} +
+fi

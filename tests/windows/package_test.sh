@@ -3,13 +3,19 @@
 # made afresh, as a user's machine would meet them:
 #   the installer: a silent install, its files, the Start-menu entry and the
 #   entry in the list of installed programs; the program started from the
-#   Start-menu entry, one click of Button1, the window closed; result.txt in
-#   the user's Documents folder must be the expected block with Windows' line
-#   ends; then the silent uninstall that the list of programs names, which
-#   must leave nothing of the program behind;
+#   Start-menu entry, where a silent install and a silent uninstall must
+#   fail and change nothing while it runs; one click of Button1, the window
+#   closed; result.txt in the user's Documents folder must be the expected
+#   block with Windows' line ends; a silent install again, which must now
+#   replace every file; then the silent uninstall that the list of programs
+#   names, which must leave nothing of the program behind;
 #   the zip: unpacked, the program started from its folder, with no other
 #   folder on Wine's DLL search path, one click, the same block; every DLL
-#   it loads that Wine does not provide must come from the unpacked folder.
+#   it loads that Wine does not provide must come from the unpacked folder;
+#   the installer's pages: started while that program runs, it asks to close
+#   it, and goes on after Retry; through its pages by keyboard, its finish
+#   page starts the program in Documents; the installer and the uninstaller
+#   speak the user's language, English when it is none of the program's.
 # Usage: package_test.sh ZIP SETUP EXPECTED_BLOCK SEND_WM_DELETE
 #   EXPECTED_BLOCK: the block of one click on the default texts, as the Linux
 #   build writes it (LF line ends).
@@ -87,6 +93,22 @@ package_extras() {
   return $ok
 }
 
+# readme_says FILE PATTERN...: whether FILE has a line matching each
+# extended PATTERN; readme_never FILE PATTERN: whether it has none.
+readme_says() {
+  local file=$1 pattern ok=0
+  shift
+  for pattern in "$@"; do
+    grep -q -E -e "$pattern" "$file" || { echo "${file##*/} never says /$pattern/" >&2; ok=1; }
+  done
+  return $ok
+}
+readme_never() {
+  ! grep -n -i -E -e "$2" "$1" >&2 || { echo "the installed README.txt says /$2/" >&2; return 1; }
+}
+# What both README.txt say of the decimal separator.
+separator_words=('"0,5"' '"0\.5"' 'Region' 'Regional format')
+
 # The value of one entry of the uninstall key, as Windows' reg prints it.
 registry_value() {
   wine reg query "$uninstall_key" /v "$1" /reg:64 2>/dev/null | tr -d '\r' |
@@ -125,7 +147,8 @@ same_block() {
   return 1
 }
 
-# The installed files: the zip's, byte for byte, and the uninstaller.
+# The installed files: the zip's, byte for byte, but for README.txt, which
+# tells of the installed program; and the uninstaller.
 installed_files() {
   [ -f "$install_dir/uninstall.exe" ] || { echo "no uninstall.exe" >&2; return 1; }
   diff <(cd "$package" && find . -type f | LC_ALL=C sort) \
@@ -133,7 +156,28 @@ installed_files() {
   local file
   while IFS= read -r file; do
     cmp -s "$package/$file" "$install_dir/$file" || { echo "$file differs from the zip's" >&2; return 1; }
-  done < <(cd "$package" && find . -type f)
+  done < <(cd "$package" && find . -type f ! -path ./README.txt)
+}
+
+# What the installation is: every file with its checksum, the Start-menu
+# entry and the entry in the list of programs.
+installation() {
+  (cd "$install_dir" && find . -type f -exec sha256sum {} + | LC_ALL=C sort -k2)
+  sha256sum "$shortcut"
+  wine reg query "$uninstall_key" /reg:64 2>&1 | tr -d '\r'
+}
+unchanged() {
+  diff "$work/installation-before.txt" <(installation) >&2
+}
+
+# Files that an older version would have differently: the program and a Qt
+# DLL, which are in use while it runs, and the README, which is not. Extra
+# bytes after a program's or a DLL's image change nothing when they run.
+mark_as_older() {
+  local file
+  for file in trisecant.exe Qt6Core.dll README.txt; do
+    printf 'older\r\n' >>"$install_dir/$file" || return 1
+  done
 }
 
 expect_value() {
@@ -178,34 +222,136 @@ loaded_from_package() {
   [ -z "$outside" ] || { echo "DLLs loaded from elsewhere:" >&2; echo "$outside" >&2; return 1; }
 }
 
+# uninstall_in_place [/S]: the uninstaller itself, in place. Run as Windows
+# runs it from the list of programs, it copies itself away and returns at
+# once; _?= makes it run where it is and return its own exit code. A batch
+# file keeps the folder's spaces in the one argument.
+uninstall_in_place() {
+  printf '@"C:\\Program Files\\trisecant\\uninstall.exe" %s _?=C:\\Program Files\\trisecant\r\n@exit /b %%errorlevel%%\r\n' \
+    "${1:-}" >"$drive_c/uninstall-in-place.bat"
+  timeout 120 wine cmd /c 'C:\uninstall-in-place.bat' >>"$work/uninstall.log" 2>&1
+}
+
+# The installed README.txt: the separator, the Start menu, and no zip to
+# unpack; the zip's tells how to unpack it.
+installed_readme() {
+  readme_says "$install_dir/README.txt" "${separator_words[@]}" 'Start menu' &&
+    readme_never "$install_dir/README.txt" 'zip|unpack|extract'
+}
+zip_readme() { readme_says "$package/README.txt" "${separator_words[@]}" 'Extract All'; }
+
+# Every file the zip's again, the marked README.txt too.
+replaced() {
+  installed_files || return 1
+  if tail -c 7 "$install_dir/README.txt" | grep -q older; then
+    echo "README.txt was not replaced" >&2
+    return 1
+  fi
+}
+
+# titled_window TITLE [OTHER_ID]: the id of the visible window with TITLE
+# (NSIS ends a caption with a space), other than OTHER_ID, waiting up to 10 s.
+titled_window() {
+  local id
+  for _ in $(seq 100); do
+    id=$(xdotool search --onlyvisible --name "^$1 ?\$" 2>/dev/null | grep -v -x -e "${2:-none}" | head -n1)
+    [ -n "$id" ] && { echo "$id"; return 0; }
+    sleep 0.1
+  done
+  echo "no window \"$1\"; the windows are:" >&2
+  xdotool search --onlyvisible --name . getwindowname %@ >&2 2>/dev/null
+  return 1
+}
+
+# press_return WINDOW: the Return key, which presses the page's default
+# button; keys go to the window that a click put the focus in, here in a
+# corner that holds no control.
+press_return() {
+  click_at "$1" 3 3
+  xdotool key Return
+}
+
+window_height() { xdotool getwindowgeometry --shell "$1" 2>/dev/null | sed -n 's/^HEIGHT=//p'; }
+# taller WINDOW HEIGHT: whether WINDOW is more than HEIGHT pixels high.
+taller() {
+  local height
+  height=$(window_height "$1")
+  [ -n "$height" ] && [ -n "$2" ] && [ "$height" -gt "$2" ] ||
+    { echo "window '$1' is ${height:-no} pixels high, not more than ${2:-none}" >&2; return 1; }
+}
+
+window_shown() { wait_for_window "$1" >/dev/null; }
+asks_first() { [ -n "$1" ] && nothing_left "$install_dir"; }
+
+# The pages' installation is done when its last registry value is written.
+installed_by_pages() {
+  for _ in $(seq 150); do
+    [ "$(registry_value NoRepair)" = 0x1 ] && installed_files && return 0
+    sleep 0.2
+  done
+  echo "the installation did not end" >&2
+  return 1
+}
+
+# shows_title LOCALE TITLE PROGRAM [ARGUMENTS...]: whether PROGRAM, started
+# under the user locale LOCALE, shows a window titled TITLE; it is then ended.
+shows_title() {
+  local locale=$1 title=$2 pid status=0
+  shift 2
+  LANG=$locale wine "$@" >>"$work/pages.log" 2>&1 &
+  pid=$!
+  titled_window "$title" >/dev/null || status=1
+  kill "$pid" 2>/dev/null
+  wait "$pid" 2>/dev/null
+  return $status
+}
+
 phase "package" "Windows packages: a fresh Wine prefix, the zip's contents"
 required "starting Xvfb" start_xvfb
 required "making the Wine prefix" make_prefix
 required "unpacking $(basename "$zip")" unzip -q "$zip" -d "$work/unpacked"
 sed 's/$/\r/' "$expected" >"$work/expected-crlf.txt"
 check "the zip holds the face, Qt's texts, the licences and README.txt, texts with CR LF" package_extras
+check "the zip's README.txt tells of the separator and how to unpack it" zip_readme
 phase_end
 
-phase "installer" "Windows installer: silent install, a click from the Start menu, silent uninstall"
-wine "$setup" /S >"$work/setup.log" 2>&1
+phase "installer" "Windows installer: silent install, over the running program, silent uninstall"
+# Each run of an installer is bounded: one that waits for an answer that
+# nobody gives fails its check rather than stopping the test.
+timeout 120 wine "$setup" /S >"$work/setup.log" 2>&1
 check "silent install exits with 0" [ $? -eq 0 ]
 timeout 60 wineserver -w
 check "installed files are the zip's, with uninstall.exe" installed_files
+check "the installed README.txt tells of the separator, of no zip" installed_readme
 check "the Start-menu entry is there" [ -f "$shortcut" ]
 check "the entry in the list of installed programs" registry_entry
 
 # The Start-menu entry starts the program as Explorer would, in the entry's
 # working directory: the Documents folder, which Wine links to the home
 # folder. start returns once the program runs (its exit code is the zip's
-# check below).
+# check below). While it runs, neither a silent install nor a silent
+# uninstall may touch anything; once it ended, an install replaces all.
 documents="$drive_c/users/$(id -un)/Documents"
 rm -f "$documents/result.txt"
+required "marking three installed files as an older version's" mark_as_older
 wine start "C:\\ProgramData\\Microsoft\\Windows\\Start Menu\\Programs\\trisecant.lnk" >"$work/installed.log" 2>&1
 check "installed program: started from the Start-menu entry" [ $? -eq 0 ]
+required "installed program: its window" window_shown Form1
+installation >"$work/installation-before.txt"
+timeout 120 wine "$setup" /S >>"$work/setup.log" 2>&1
+check "silent install while the program runs exits with 2" [ $? -eq 2 ]
+check "silent install while the program runs changes nothing" unchanged
+uninstall_in_place /S
+check "silent uninstall while the program runs exits with 2" [ $? -eq 2 ]
+check "silent uninstall while the program runs changes nothing" unchanged
 program_pid=
 check "installed program: one click, window closed, program ended" click_and_close "$documents/result.txt"
 check "installed program: result.txt in Documents is the Linux block with CR LF" \
   same_block "$documents/result.txt"
+timeout 120 wine "$setup" /S >>"$work/setup.log" 2>&1
+check "silent install once the program ended exits with 0" [ $? -eq 0 ]
+timeout 60 wineserver -w
+check "silent install once the program ended replaces every file" replaced
 
 quiet=$(registry_value QuietUninstallString)
 uninstaller=${quiet%\" /S}
@@ -233,6 +379,56 @@ program_pid=$!
 check "unpacked zip: one click, closed with exit code 0" click_and_close "$drive_c/run/result.txt"
 check "unpacked zip: result.txt is the Linux block with CR LF" same_block "$drive_c/run/result.txt"
 check "unpacked zip: every DLL not of Windows is loaded from the package" loaded_from_package
+phase_end
 
+phase "pages" "Windows installer: its pages by keyboard, its languages"
+# A trisecant from anywhere holds the mark: here the unpacked zip's. The
+# installer, started in German, asks before its first page; Retry, once the
+# program ended, goes on to the pages: Install, Next, and Finish with "Run
+# trisecant" ticked, which starts the program from its Start-menu entry.
+rm -f "$documents/result.txt"
+(cd "$drive_c/run" && exec timeout 120 wine "C:\\unpacked\\$name\\trisecant.exe") >"$work/running.log" 2>&1 &
+program_pid=$!
+form=$(wait_for_window Form1)
+LANG=de_DE.UTF-8 timeout 120 wine "$setup" >"$work/pages.log" 2>&1 &
+setup_pid=$!
+caption="Installation von trisecant $version"
+question=$(titled_window "$caption")
+question_height=$(window_height "$question")
+check "interactive install while the program runs: a question before any page, nothing installed" \
+  asks_first "$question"
+"$send_wm_delete" "$form"
+wait "$program_pid"
+program_pid=
+press_return "$question"
+wizard=$(titled_window "$caption" "$question")
+check "Retry once the program ended: the pages, in a window taller than the question" \
+  taller "$wizard" "$question_height"
+press_return "$wizard"
+check "Install: the files and the entry in the list of programs" installed_by_pages
+press_return "$wizard"
+sleep 1
+press_return "$wizard"
+wait "$setup_pid"
+check "Finish: the installer exits with 0" [ $? -eq 0 ]
+check "Run trisecant: the program from the finish page, one click, window closed" \
+  click_and_close "$documents/result.txt"
+check "Run trisecant: result.txt in Documents is the Linux block with CR LF" same_block "$documents/result.txt"
+
+# The language of the installer's and the uninstaller's texts, as their
+# titles (NSIS's own words) show it: the user's, chosen as the program
+# chooses (fr_CH is French), English for one that the program does not have.
+while IFS='|' read -r -u 3 locale install_title uninstall_title; do
+  check "installer in $locale: \"$install_title\"" shows_title "$locale" "$install_title" "$setup"
+  check "uninstaller in $locale: \"$uninstall_title\"" shows_title "$locale" "$uninstall_title" \
+    "C:\\Program Files\\trisecant\\uninstall.exe" '_?=C:\trisecant-title'
+done 3<<LANGUAGES
+de_DE.UTF-8|Installation von trisecant $version|Deinstallation von trisecant $version
+fr_CH.UTF-8|Installation de trisecant $version|Désinstallation de trisecant $version
+es_ES.UTF-8|Instalación de trisecant $version|Desinstalación de trisecant $version
+ru_RU.UTF-8|Установка trisecant $version|Удаление trisecant $version
+it_IT.UTF-8|trisecant $version Setup|trisecant $version Uninstall
+C.UTF-8|trisecant $version Setup|trisecant $version Uninstall
+LANGUAGES
 phase_end
 report_end
