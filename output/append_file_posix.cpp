@@ -1,26 +1,15 @@
 #include "append_file.h"
 
+// The POSIX file calls, on Linux and on the browser's file system in memory;
+// the lock and the words of an error are the system's own
+// (append_file_system_posix.cpp, append_file_system_wasm.cpp).
+
 #include <cerrno>
-#include <cstring>
 #include <fcntl.h>
-#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
-namespace {
-
-// The system's description of an error, in English whatever the locale's
-// language: strerror would follow LC_MESSAGES.
-std::string EnglishReason(int error)
-{
-    if (error == 0)
-        return "";
-    if (const char* description = strerrordesc_np(error))
-        return description;
-    return "Unknown error " + std::to_string(error);
-}
-
-}  // namespace
+#include "append_file_system.h"
 
 AppendFile::AppendFile(const std::string& path) : path_(path)
 {
@@ -45,8 +34,10 @@ AppendFile::AppendFile(const std::string& path) : path_(path)
 AppendFile::~AppendFile()
 {
     // Every byte was handed to the system already; nothing is left to report.
-    if (IsOpen())
+    if (IsOpen()) {
+        Unlock();
         ::close(static_cast<int>(handle_));
+    }
 }
 
 bool AppendFile::IsOpen() const { return handle_ >= 0; }
@@ -111,16 +102,3 @@ bool AppendFile::CutBack(std::uint64_t size)
 {
     return IsRegular() && ::ftruncate(static_cast<int>(handle_), static_cast<off_t>(size)) == 0;
 }
-
-AppendFile::Lock AppendFile::TryLock()
-{
-    // flock, not fcntl's locks: those belong to the process, so that closing
-    // any other descriptor of the file (LastByte's) would let them go.
-    if (::flock(static_cast<int>(handle_), LOCK_EX | LOCK_NB) == 0)
-        return Lock::Taken;
-    if (errno == EWOULDBLOCK || errno == EINTR)
-        return Lock::Busy;
-    return Lock::NotSupported;
-}
-
-void AppendFile::Unlock() { ::flock(static_cast<int>(handle_), LOCK_UN); }
