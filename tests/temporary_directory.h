@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <random>
 #include <sstream>
 #include <string>
 #include <unistd.h>
@@ -12,7 +13,7 @@ class TemporaryWorkingDirectory {
 public:
     explicit TemporaryWorkingDirectory(const std::string& name)
         : previous_(std::filesystem::current_path()),
-          path_(std::filesystem::temp_directory_path() / (name + "-" + std::to_string(::getpid())))
+          path_(std::filesystem::temp_directory_path() / (name + "-" + std::to_string(::getpid()) + "-" + Nonce()))
     {
         std::filesystem::remove_all(path_);
         std::filesystem::create_directories(path_);
@@ -37,5 +38,10 @@ public:
     }
 
 private:
+    // Test programs run side by side, and under node every process has the
+    // same pid (emscripten's getpid is a constant): the pid alone could give
+    // two of them one directory.
+    static std::string Nonce() { return std::to_string(std::random_device{}()); }
+
     std::filesystem::path previous_, path_;
 };
