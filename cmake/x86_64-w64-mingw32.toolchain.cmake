@@ -41,6 +41,22 @@ set(CMAKE_FIND_ROOT_PATH_MODE_LIBRARY ONLY)
 set(CMAKE_FIND_ROOT_PATH_MODE_INCLUDE ONLY)
 set(CMAKE_FIND_ROOT_PATH_MODE_PACKAGE ONLY)
 
+# The folders of the compiler's runtime DLLs, which the program needs beside
+# it and Wine on its search path: libstdc++-6.dll and libgcc_s_seh-1.dll lie
+# with the compiler, libwinpthread-1.dll with the mingw-w64 libraries.
+set(TRISECANT_MINGW_RUNTIME_DIRS)
+foreach(dll libstdc++-6.dll libgcc_s_seh-1.dll libwinpthread-1.dll)
+  execute_process(COMMAND ${CMAKE_CXX_COMPILER} -print-file-name=${dll}
+    OUTPUT_VARIABLE _trisecant_dll OUTPUT_STRIP_TRAILING_WHITESPACE)
+  if(NOT IS_ABSOLUTE "${_trisecant_dll}")
+    message(FATAL_ERROR "${CMAKE_CXX_COMPILER} does not know where ${dll} is")
+  endif()
+  get_filename_component(_trisecant_dll "${_trisecant_dll}" REALPATH)
+  get_filename_component(_trisecant_dll_dir "${_trisecant_dll}" DIRECTORY)
+  list(APPEND TRISECANT_MINGW_RUNTIME_DIRS "${_trisecant_dll_dir}")
+endforeach()
+list(REMOVE_DUPLICATES TRISECANT_MINGW_RUNTIME_DIRS)
+
 # Test programs, and gtest_discover_tests' listing of them at build time, run
 # under Wine through scripts/lib/wine-run.sh, in the given prefix, with Qt's
 # DLLs and the compiler's runtime DLLs on Wine's search path.
@@ -50,21 +66,7 @@ if(TRISECANT_WINEPREFIX)
   if(TRISECANT_WINDOWS_QT_PREFIX)
     list(APPEND _trisecant_emulator --qt "${TRISECANT_WINDOWS_QT_PREFIX}")
   endif()
-  # libstdc++-6.dll and libgcc_s_seh-1.dll lie with the compiler, libwinpthread-1.dll
-  # with the mingw-w64 libraries.
-  set(_trisecant_dll_dirs)
-  foreach(dll libstdc++-6.dll libgcc_s_seh-1.dll libwinpthread-1.dll)
-    execute_process(COMMAND ${CMAKE_CXX_COMPILER} -print-file-name=${dll}
-      OUTPUT_VARIABLE _trisecant_dll OUTPUT_STRIP_TRAILING_WHITESPACE)
-    if(NOT IS_ABSOLUTE "${_trisecant_dll}")
-      message(FATAL_ERROR "${CMAKE_CXX_COMPILER} does not know where ${dll} is")
-    endif()
-    get_filename_component(_trisecant_dll "${_trisecant_dll}" REALPATH)
-    get_filename_component(_trisecant_dll_dir "${_trisecant_dll}" DIRECTORY)
-    list(APPEND _trisecant_dll_dirs "${_trisecant_dll_dir}")
-  endforeach()
-  list(REMOVE_DUPLICATES _trisecant_dll_dirs)
-  foreach(dir IN LISTS _trisecant_dll_dirs)
+  foreach(dir IN LISTS TRISECANT_MINGW_RUNTIME_DIRS)
     list(APPEND _trisecant_emulator --dll-dir "${dir}")
   endforeach()
   set(CMAKE_CROSSCOMPILING_EMULATOR "${_trisecant_emulator}")

@@ -78,17 +78,15 @@ web_qt_inputs() {
 # web_qt: builds Qt for wasm unless the cache has it for the same inputs, and
 # sets WEB_QT_PREFIX to it.
 web_qt() {
-  local inputs version dest start
+  local inputs version dest
   inputs=$(web_qt_inputs) || return 1
   version=$(windows_version qt6-base-dev source:Version)
   dest="$(windows_cache)/web/qt-${version%%+*}-$(windows_hash <<<"$inputs")"
   WEB_QT_PREFIX=$dest
   [ -d "$dest" ] && return 0
-  windows_qt_source || return 1
-  start=$SECONDS
-  echo "Building Qt ${version%%+*} for WebAssembly with $(windows_jobs) jobs, once (2 cores: about 20 min; log: $(windows_log web-qt))"
-  windows_in_place "$dest" "$(windows_log web-qt)" web_build_qt || return 1
-  echo "Qt for WebAssembly built in $((SECONDS - start)) s: $dest"
+  windows_qt_source &&
+    windows_cached "$dest" "$(windows_log web-qt)" "Qt ${version%%+*} for WebAssembly" \
+      "with $(windows_jobs) jobs, once (on 2 cores about 20 min)" web_build_qt
 }
 
 web_build_qt() {
@@ -101,10 +99,7 @@ web_build_qt() {
   (cd "$work/build" && run_logged "$log" "$WINDOWS_QT_SOURCE/configure" -prefix "$dest" "${options[@]}" -- \
     -G Ninja -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake \
     -DCMAKE_TOOLCHAIN_FILE="$web_emscripten_toolchain") &&
-    run_logged "$log" cmake --build "$work/build" --parallel "$(windows_jobs)" &&
-    run_logged "$log" env DESTDIR="$work/destdir" cmake --install "$work/build" &&
-    mv "$work/destdir$dest" "$work/stage" &&
-    mv "$work/inputs.txt" "$work/stage/trisecant-inputs.txt"
+    windows_install_stage "$log" "$dest" "$work"
 }
 
 # --- GoogleTest for wasm -------------------------------------------------------
@@ -121,28 +116,16 @@ web_googletest_inputs() {
 }
 
 web_googletest() {
-  local inputs dest start
+  local inputs dest
   inputs=$(web_googletest_inputs) || return 1
   dest="$(windows_cache)/web/googletest-$(windows_version googletest)-$(windows_hash <<<"$inputs")"
   WEB_GTEST_PREFIX=$dest
-  [ -d "$dest" ] && return 0
-  start=$SECONDS
-  echo "Building GoogleTest for WebAssembly (log: $(windows_log web-googletest))"
-  windows_in_place "$dest" "$(windows_log web-googletest)" web_build_googletest || return 1
-  echo "GoogleTest for WebAssembly built in $((SECONDS - start)) s"
+  windows_cached "$dest" "$(windows_log web-googletest)" "GoogleTest for WebAssembly" "" web_build_googletest
 }
 
 web_build_googletest() {
-  local dest=$1 work=$2 log options
-  log=$(windows_log web-googletest)
-  mapfile -t options < <(web_googletest_options)
-  web_googletest_inputs >"$work/inputs.txt" || return 1
-  run_logged "$log" cmake -S /usr/src/googletest -B "$work/build" -G Ninja \
-    -DCMAKE_TOOLCHAIN_FILE="$web_emscripten_toolchain" -DCMAKE_INSTALL_PREFIX="$dest" "${options[@]}" &&
-    run_logged "$log" cmake --build "$work/build" --parallel "$(windows_jobs)" &&
-    run_logged "$log" env DESTDIR="$work/destdir" cmake --install "$work/build" &&
-    mv "$work/destdir$dest" "$work/stage" &&
-    mv "$work/inputs.txt" "$work/stage/trisecant-inputs.txt"
+  windows_googletest_build "$web_emscripten_toolchain" web_googletest_inputs web_googletest_options \
+    "$(windows_log web-googletest)" "$@"
 }
 
 # --- All of it -----------------------------------------------------------------

@@ -102,6 +102,43 @@ windows_in_place() {
   return "$status"
 }
 
+# windows_cached DEST LOG NAME NOTE FUNCTION: unless DEST is there, builds
+# NAME into it (windows_in_place DEST LOG FUNCTION), saying so, with NOTE
+# after the name, and how long it took.
+windows_cached() {
+  local dest=$1 log=$2 name=$3 note=$4 build=$5 start=$SECONDS
+  [ -d "$dest" ] && return 0
+  echo "Building $name${note:+ $note} (log: $log)"
+  windows_in_place "$dest" "$log" "$build" || return 1
+  echo "$name built in $((SECONDS - start)) s"
+}
+
+# windows_install_stage LOG DEST WORK [INSTALL OPTION...]: builds the CMake
+# build in WORK/build, installs it under its final path DEST through DESTDIR,
+# and leaves it in WORK/stage, with WORK/inputs.txt as its
+# trisecant-inputs.txt, for windows_in_place to move into place.
+windows_install_stage() {
+  local log=$1 dest=$2 work=$3
+  shift 3
+  run_logged "$log" cmake --build "$work/build" --parallel "$(windows_jobs)" &&
+    run_logged "$log" env DESTDIR="$work/destdir" cmake --install "$work/build" "$@" &&
+    mv "$work/destdir$dest" "$work/stage" &&
+    mv "$work/inputs.txt" "$work/stage/trisecant-inputs.txt"
+}
+
+# windows_googletest_build TOOLCHAIN INPUTS OPTIONS LOG DEST WORK: GoogleTest
+# from Debian's source in /usr/src/googletest with the toolchain file, its
+# inputs and configure options the output of the functions INPUTS and
+# OPTIONS; a build function of windows_in_place, for Windows and the web.
+windows_googletest_build() {
+  local toolchain=$1 inputs=$2 options_of=$3 log=$4 dest=$5 work=$6 options
+  mapfile -t options < <("$options_of")
+  "$inputs" >"$work/inputs.txt" || return 1
+  run_logged "$log" cmake -S /usr/src/googletest -B "$work/build" -G Ninja \
+    -DCMAKE_TOOLCHAIN_FILE="$toolchain" -DCMAKE_INSTALL_PREFIX="$dest" "${options[@]}" &&
+    windows_install_stage "$log" "$dest" "$work"
+}
+
 # --- Debian's source of Qt ---------------------------------------------------
 
 # The deb-src line for the archive that the installed qt6-base-dev came from:
@@ -209,17 +246,15 @@ windows_qt_inputs() {
 # windows_qt: builds Qt for Windows unless the cache has it for the same
 # inputs, and sets WINDOWS_QT_PREFIX to it.
 windows_qt() {
-  local inputs version dest start
+  local inputs version dest
   inputs=$(windows_qt_inputs) || return 1
   version=$(windows_version qt6-base-dev source:Version)
   dest="$(windows_cache)/windows/qt-${version%%+*}-$(windows_hash <<<"$inputs")"
   WINDOWS_QT_PREFIX=$dest
   [ -d "$dest" ] && return 0
-  windows_qt_source || return 1
-  start=$SECONDS
-  echo "Building Qt ${version%%+*} for Windows with $(windows_jobs) jobs, once (2 cores: about 30 min; log: $(windows_log qt))"
-  windows_in_place "$dest" "$(windows_log qt)" windows_build_qt || return 1
-  echo "Qt for Windows built in $((SECONDS - start)) s: $dest"
+  windows_qt_source &&
+    windows_cached "$dest" "$(windows_log qt)" "Qt ${version%%+*} for Windows" \
+      "with $(windows_jobs) jobs, once (on 2 cores about 30 min)" windows_build_qt
 }
 
 windows_build_qt() {
@@ -230,10 +265,7 @@ windows_build_qt() {
   # Installed under its final path through DESTDIR, then moved into place.
   run_logged "$log" cmake -S "$WINDOWS_QT_SOURCE" -B "$work/build" -G Ninja \
     -DCMAKE_TOOLCHAIN_FILE="$windows_toolchain" -DCMAKE_INSTALL_PREFIX="$dest" "${options[@]}" &&
-    run_logged "$log" cmake --build "$work/build" --parallel "$(windows_jobs)" &&
-    run_logged "$log" env DESTDIR="$work/destdir" cmake --install "$work/build" --strip &&
-    mv "$work/destdir$dest" "$work/stage" &&
-    mv "$work/inputs.txt" "$work/stage/trisecant-inputs.txt"
+    windows_install_stage "$log" "$dest" "$work" --strip
 }
 
 # --- GoogleTest for Windows ----------------------------------------------------
@@ -253,28 +285,16 @@ windows_googletest_inputs() {
 # windows_googletest: builds GoogleTest for Windows from Debian's source in
 # /usr/src/googletest unless the cache has it, and sets WINDOWS_GTEST_PREFIX.
 windows_googletest() {
-  local inputs dest start
+  local inputs dest
   inputs=$(windows_googletest_inputs) || return 1
   dest="$(windows_cache)/windows/googletest-$(windows_version googletest)-$(windows_hash <<<"$inputs")"
   WINDOWS_GTEST_PREFIX=$dest
-  [ -d "$dest" ] && return 0
-  start=$SECONDS
-  echo "Building GoogleTest for Windows (log: $(windows_log googletest))"
-  windows_in_place "$dest" "$(windows_log googletest)" windows_build_googletest || return 1
-  echo "GoogleTest for Windows built in $((SECONDS - start)) s"
+  windows_cached "$dest" "$(windows_log googletest)" "GoogleTest for Windows" "" windows_build_googletest
 }
 
 windows_build_googletest() {
-  local dest=$1 work=$2 log options
-  log=$(windows_log googletest)
-  mapfile -t options < <(windows_googletest_options)
-  windows_googletest_inputs >"$work/inputs.txt" || return 1
-  run_logged "$log" cmake -S /usr/src/googletest -B "$work/build" -G Ninja \
-    -DCMAKE_TOOLCHAIN_FILE="$windows_toolchain" -DCMAKE_INSTALL_PREFIX="$dest" "${options[@]}" &&
-    run_logged "$log" cmake --build "$work/build" --parallel "$(windows_jobs)" &&
-    run_logged "$log" env DESTDIR="$work/destdir" cmake --install "$work/build" &&
-    mv "$work/destdir$dest" "$work/stage" &&
-    mv "$work/inputs.txt" "$work/stage/trisecant-inputs.txt"
+  windows_googletest_build "$windows_toolchain" windows_googletest_inputs windows_googletest_options \
+    "$(windows_log googletest)" "$@"
 }
 
 # --- The Wine prefix -----------------------------------------------------------

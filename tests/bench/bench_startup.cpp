@@ -23,6 +23,8 @@
 #include <string>
 #include <vector>
 
+#include "e2e/wm_delete.h"
+
 namespace {
 
 using Clock = std::chrono::steady_clock;
@@ -49,19 +51,6 @@ bool NextEvent(Display* display, XEvent& event, Clock::time_point deadline)
     }
     XNextEvent(display, &event);
     return true;
-}
-
-void AskToClose(Display* display, Window window)
-{
-    XEvent event{};
-    event.xclient.type = ClientMessage;
-    event.xclient.window = window;
-    event.xclient.message_type = XInternAtom(display, "WM_PROTOCOLS", False);
-    event.xclient.format = 32;
-    event.xclient.data.l[0] = static_cast<long>(XInternAtom(display, "WM_DELETE_WINDOW", False));
-    event.xclient.data.l[1] = CurrentTime;
-    XSendEvent(display, window, False, NoEventMask, &event);
-    XFlush(display);
 }
 
 std::optional<Start> StartOnce(Display* display, int damageEvent, const char* program)
@@ -95,7 +84,7 @@ std::optional<Start> StartOnce(Display* display, int damageEvent, const char* pr
             toPaint = MillisecondsSince(started);
         }
     }
-    if (shown) AskToClose(display, shown);
+    if (shown) SendWmDelete(display, shown);
     int status = 0;
     rusage usage{};
     if (toPaint < 0) kill(child, SIGKILL);

@@ -1,8 +1,10 @@
-// Asks a window to close the way a window manager does: a WM_DELETE_WINDOW
-// client message. Xvfb runs no window manager, so the tests send it themselves.
+// Asks the window of the given id to close the way a window manager does
+// (wm_delete.h).
 #include <X11/Xlib.h>
 #include <cstdio>
 #include <cstdlib>
+
+#include "wm_delete.h"
 
 int main(int argc, char** argv)
 {
@@ -16,15 +18,7 @@ int main(int argc, char** argv)
         return 1;
     }
     const Window window = std::strtoul(argv[1], nullptr, 0);
-    XEvent event{};
-    event.xclient.type = ClientMessage;
-    event.xclient.window = window;
-    event.xclient.message_type = XInternAtom(display, "WM_PROTOCOLS", False);
-    event.xclient.format = 32;
-    event.xclient.data.l[0] = static_cast<long>(XInternAtom(display, "WM_DELETE_WINDOW", False));
-    event.xclient.data.l[1] = CurrentTime;
-    const Status sent = XSendEvent(display, window, False, NoEventMask, &event);
-    XFlush(display);
+    const bool sent = SendWmDelete(display, window);
     XCloseDisplay(display);
     return sent ? 0 : 1;
 }
