@@ -25,10 +25,11 @@ stop_xvfb() {
   fi
 }
 
-# Prints the id of the visible window with this exact title, waiting up to 10 s.
+# Prints the id of the visible window with this exact title, waiting up to
+# 30 s: on two loaded cores Wine has taken more than 10 s to show one.
 wait_for_window() {
   local id
-  for _ in $(seq 100); do
+  for _ in $(seq 300); do
     id=$(xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | head -n1 || true)
     [ -n "$id" ] && { echo "$id"; return 0; }
     sleep 0.1

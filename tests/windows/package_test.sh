@@ -159,12 +159,28 @@ installed_files() {
   done < <(cd "$package" && find . -type f ! -path ./README.txt)
 }
 
+# The entry in the list of programs as reg prints it. Under load Wine's reg
+# has been seen to print nothing at all while the key was there (a query
+# just before and just after found it): a query that prints nothing is
+# asked again, and each such miss is logged. A key that is gone prints an
+# error, which is an answer.
+uninstall_entry() {
+  local try output
+  for try in 1 2 3; do
+    output=$(wine reg query "$uninstall_key" /reg:64 2>&1 | tr -d '\r')
+    [ -n "$output" ] && break
+    echo "reg query printed nothing (try $try)" >>"$work/registry.log"
+    sleep 1
+  done
+  printf '%s\n' "$output"
+}
+
 # What the installation is: every file with its checksum, the Start-menu
 # entry and the entry in the list of programs.
 installation() {
   (cd "$install_dir" && find . -type f -exec sha256sum {} + | LC_ALL=C sort -k2)
   sha256sum "$shortcut"
-  wine reg query "$uninstall_key" /reg:64 2>&1 | tr -d '\r'
+  uninstall_entry
 }
 unchanged() {
   diff "$work/installation-before.txt" <(installation) >&2
@@ -250,10 +266,10 @@ replaced() {
 }
 
 # titled_window TITLE [OTHER_ID]: the id of the visible window with TITLE
-# (NSIS ends a caption with a space), other than OTHER_ID, waiting up to 10 s.
+# (NSIS ends a caption with a space), other than OTHER_ID, waiting up to 30 s.
 titled_window() {
   local id
-  for _ in $(seq 100); do
+  for _ in $(seq 300); do
     id=$(xdotool search --onlyvisible --name "^$1 ?\$" 2>/dev/null | grep -v -x -e "${2:-none}" | head -n1)
     [ -n "$id" ] && { echo "$id"; return 0; }
     sleep 0.1
@@ -334,10 +350,10 @@ check "the entry in the list of installed programs" registry_entry
 documents="$drive_c/users/$(id -un)/Documents"
 rm -f "$documents/result.txt"
 required "marking three installed files as an older version's" mark_as_older
+installation >"$work/installation-before.txt"
 wine start "C:\\ProgramData\\Microsoft\\Windows\\Start Menu\\Programs\\trisecant.lnk" >"$work/installed.log" 2>&1
 check "installed program: started from the Start-menu entry" [ $? -eq 0 ]
 required "installed program: its window" window_shown Form1
-installation >"$work/installation-before.txt"
 timeout 120 wine "$setup" /S >>"$work/setup.log" 2>&1
 check "silent install while the program runs exits with 2" [ $? -eq 2 ]
 check "silent install while the program runs changes nothing" unchanged
