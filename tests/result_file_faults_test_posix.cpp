@@ -148,6 +148,13 @@ std::optional<Report> RunScenario(const Fault& fault, const std::vector<int>& pa
         return std::nullopt;
     }
     const pid_t child = ::fork();
+    if (child < 0) {
+        // Never let -1 reach kill() below: that would signal every process of the user.
+        ADD_FAILURE() << "fork: " << std::strerror(errno);
+        ::close(report[0]);
+        ::close(report[1]);
+        return std::nullopt;
+    }
     if (child == 0) {
         ::close(report[0]);
         RunInChild(fault, report[1], parentOnly);

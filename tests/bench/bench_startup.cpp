@@ -61,6 +61,10 @@ std::optional<Start> StartOnce(Display* display, int damageEvent, const char* pr
     }
     const auto started = Clock::now();
     const pid_t child = fork();
+    if (child < 0) {
+        std::perror("fork");
+        return std::nullopt;
+    }
     if (child == 0) {
         execl(program, program, static_cast<char*>(nullptr));
         std::perror(program);

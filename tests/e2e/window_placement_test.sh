@@ -54,7 +54,7 @@ place() {
   start_xvfb "$screen"
   (cd "$work" && exec "$program" >"$work/output.txt" 2>&1) &
   app=$!
-  window=$(wait_for_window Form1)
+  window=$(wait_for_window Form1) || { cat "$work/output.txt" >&2; return 1; }
   geometry=$(xwininfo -id "$window" |
              sed -n -e 's/.*Absolute upper-left X: *//p' -e 's/.*Absolute upper-left Y: *//p' \
                     -e 's/.*Width: *//p' -e 's/.*Height: *//p' | tr '\n' ' ')

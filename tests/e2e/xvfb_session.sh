@@ -2,10 +2,14 @@
 # Source it; call start_xvfb first. Needs Xvfb and xdotool.
 
 # start_xvfb [WIDTHxHEIGHT]: the screen is 1280x1024 unless given.
+# -noreset: without it the server resets whenever its last client leaves, and
+# a reset drops every connection still in its handshake. xdotool polling for
+# a window leaves every 0.1 s, so a program slow to connect (under qemu, on a
+# loaded machine) was now and then told that the display cannot be reached.
 start_xvfb() {
   local display_file
   display_file=$(mktemp)
-  Xvfb -displayfd 3 -screen 0 "${1:-1280x1024}x24" -nolisten tcp 3>"$display_file" 2>/dev/null &
+  Xvfb -displayfd 3 -screen 0 "${1:-1280x1024}x24" -nolisten tcp -noreset 3>"$display_file" 2>/dev/null &
   xvfb_pid=$!
   for _ in $(seq 100); do
     [ -s "$display_file" ] && break
