@@ -11,13 +11,9 @@
 # The last line is "N passed, M failed"; the exit code is 0 only when M is 0.
 set -uo pipefail
 top="$(cd "$(dirname "$0")/.." && pwd)"
-source "$top/scripts/lib/packages.sh"
-source "$top/scripts/lib/build.sh"
-source "$top/scripts/lib/report.sh"
-source "$top/scripts/lib/ctest.sh"
+source "$top/scripts/lib/check.sh"
 
-triangles=${1:-5000}
-[[ $triangles =~ ^[1-9][0-9]*$ ]] || { echo "usage: $0 [TRIANGLES]" >&2; exit 2; }
+read_triangles "$@"
 build="$top/build-arm64"
 
 install_packages() {

@@ -6,10 +6,7 @@
 # build. The output is in build-clang/build.log and ctest-clang.log.
 set -uo pipefail
 top="$(cd "$(dirname "$0")/.." && pwd)"
-source "$top/scripts/lib/packages.sh"
-source "$top/scripts/lib/build.sh"
-source "$top/scripts/lib/report.sh"
-source "$top/scripts/lib/ctest.sh"
+source "$top/scripts/lib/check.sh"
 build="$top/build-clang"
 
 install_packages() { "$top/scripts/install-dependencies.sh" test && ensure_packages clang; }

@@ -16,14 +16,10 @@
 # The last line is "N passed, M failed"; the exit code is 0 only when M is 0.
 set -uo pipefail
 top="$(cd "$(dirname "$0")/.." && pwd)"
-source "$top/scripts/lib/packages.sh"
-source "$top/scripts/lib/build.sh"
-source "$top/scripts/lib/report.sh"
-source "$top/scripts/lib/ctest.sh"
+source "$top/scripts/lib/check.sh"
 source "$top/scripts/lib/windows.sh"
 
-triangles=${1:-5000}
-[[ $triangles =~ ^[1-9][0-9]*$ ]] || { echo "usage: $0 [TRIANGLES]" >&2; exit 2; }
+read_triangles "$@"
 build="$top/build-windows"
 export TRISECANT_JOBS=$build_jobs # the Qt and GoogleTest builds' jobs
 

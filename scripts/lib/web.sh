@@ -78,15 +78,9 @@ web_qt_inputs() {
 # web_qt: builds Qt for wasm unless the cache has it for the same inputs, and
 # sets WEB_QT_PREFIX to it.
 web_qt() {
-  local inputs version dest
+  local inputs
   inputs=$(web_qt_inputs) || return 1
-  version=$(windows_version qt6-base-dev source:Version)
-  dest="$(windows_cache)/web/qt-${version%%+*}-$(windows_hash <<<"$inputs")"
-  WEB_QT_PREFIX=$dest
-  [ -d "$dest" ] && return 0
-  windows_qt_source &&
-    windows_cached "$dest" "$(windows_log web-qt)" "Qt ${version%%+*} for WebAssembly" \
-      "with $(windows_jobs) jobs, once (on 2 cores about 20 min)" web_build_qt
+  cached_qt WEB_QT_PREFIX web "$inputs" web-qt WebAssembly "20 min" web_build_qt
 }
 
 web_build_qt() {

@@ -243,18 +243,26 @@ windows_qt_inputs() {
   windows_qt_options
 }
 
+# cached_qt VARIABLE FOLDER INPUTS LOG SYSTEM TIME BUILD: sets VARIABLE to the
+# cache's Qt for SYSTEM in FOLDER, keyed by INPUTS, and builds it there with
+# BUILD (logged as LOG; TIME says how long on 2 cores) unless it is there.
+cached_qt() {
+  local variable=$1 folder=$2 inputs=$3 log=$4 system=$5 time=$6 build=$7 version dest
+  version=$(windows_version qt6-base-dev source:Version)
+  dest="$(windows_cache)/$folder/qt-${version%%+*}-$(windows_hash <<<"$inputs")"
+  printf -v "$variable" '%s' "$dest"
+  [ -d "$dest" ] && return 0
+  windows_qt_source &&
+    windows_cached "$dest" "$(windows_log "$log")" "Qt ${version%%+*} for $system" \
+      "with $(windows_jobs) jobs, once (on 2 cores about $time)" "$build"
+}
+
 # windows_qt: builds Qt for Windows unless the cache has it for the same
 # inputs, and sets WINDOWS_QT_PREFIX to it.
 windows_qt() {
-  local inputs version dest
+  local inputs
   inputs=$(windows_qt_inputs) || return 1
-  version=$(windows_version qt6-base-dev source:Version)
-  dest="$(windows_cache)/windows/qt-${version%%+*}-$(windows_hash <<<"$inputs")"
-  WINDOWS_QT_PREFIX=$dest
-  [ -d "$dest" ] && return 0
-  windows_qt_source &&
-    windows_cached "$dest" "$(windows_log qt)" "Qt ${version%%+*} for Windows" \
-      "with $(windows_jobs) jobs, once (on 2 cores about 30 min)" windows_build_qt
+  cached_qt WINDOWS_QT_PREFIX windows "$inputs" qt Windows "30 min" windows_build_qt
 }
 
 windows_build_qt() {
