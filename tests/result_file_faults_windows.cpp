@@ -4,7 +4,6 @@
 #include <clocale>
 #include <filesystem>
 #include <gtest/gtest.h>
-#include <latch>
 #include <thread>
 #include <windows.h>
 
@@ -125,18 +124,26 @@ WriteLimit::~WriteLimit() = default;
 
 bool RunAtOnce(int writers, const std::function<void(int writer)>& write)
 {
-    std::latch start(writers);
+    // All start when the event is set, so that their appends overlap. Not a
+    // std::latch: this libstdc++ waits for one without a futex, and there a
+    // wake-up that comes between its look at the count and its wait is lost
+    // (on two loaded cores a thread then slept for ever).
+    const std::shared_ptr<void> start = Handle(CreateEventW(nullptr, TRUE, FALSE, nullptr));
+    if (!start)
+        return false;
     std::vector<std::thread> threads;
     std::vector<char> ended(static_cast<std::size_t>(writers), 0);
     for (int writer = 0; writer < writers; ++writer)
         threads.emplace_back([&, writer] {
-            start.arrive_and_wait();
+            if (WaitForSingleObject(start.get(), INFINITE) != WAIT_OBJECT_0)
+                return;
             try {
                 write(writer);
                 ended[static_cast<std::size_t>(writer)] = 1;
             } catch (const Exception&) {
             }
         });
+    SetEvent(start.get());
     for (std::thread& thread : threads)
         thread.join();
     return std::find(ended.begin(), ended.end(), 0) == ended.end();
