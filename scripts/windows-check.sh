@@ -23,9 +23,9 @@ read_triangles "$@"
 build="$top/build-windows"
 export TRISECANT_JOBS=$build_jobs # the Qt and GoogleTest builds' jobs
 
-# The headless test programs' prefix gets a session of its own for the
-# whole check (windows_wine_session); the real program's gets a session for
-# each of its displays.
+# The headless test programs' prefix gets a session of its own, which
+# outlasts the check by a minute (windows_wine_session); the real
+# program's gets a session for each of its displays.
 setup() {
   "$top/scripts/install-dependencies.sh" test && windows_setup && windows_environment &&
     windows_wine_session "$WINDOWS_WINEPREFIX"
@@ -42,8 +42,6 @@ windows_build() {
 }
 
 report_begin
-# The Wine session ends with the check, however it ends.
-trap "windows_end_wine_sessions; $(trap -p EXIT | sed -E "s/^trap -- '(.*)' EXIT\$/\1/")" EXIT
 
 phase "windows build" "Windows: the packages, Qt and GoogleTest for Windows, the cross build, warnings as errors (build-windows/)"
 required "installing the packages and building Qt and GoogleTest for Windows" setup

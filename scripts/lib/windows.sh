@@ -9,7 +9,7 @@
 #   windows_setup             all four in turn, and a second Wine prefix for
 #                             the real program under Xvfb; sets
 #                             WINDOWS_DISPLAY_WINEPREFIX
-#   windows_wine_session P    a session in prefix P until windows_end_wine_sessions
+#   windows_wine_session P    a session in prefix P, which ends by itself
 #   windows_environment       after windows_setup: exports the prefixes that
 #                             the configure preset windows reads
 #   windows_cmake_arguments   after windows_setup: fills the array
@@ -344,21 +344,22 @@ windows_make_wine_prefix() {
 # --- Wine sessions -------------------------------------------------------------
 
 # windows_wine_session PREFIX: unless a Wine server runs for PREFIX already,
-# begins a session there that lasts until windows_end_wine_sessions: its
-# server, and its helper programs (services, devices) started with no
-# standard files. Wine programs that start at the same moment in a session
-# that is still coming up can fail, and the helpers keep open the output of
-# the program that started them, for which a build or ctest then waits.
-windows_wine_sessions=()
+# begins a session there: its server, and its helper programs (services,
+# devices) started with no standard files. Wine programs that start at the
+# same moment in a session that is still coming up can fail, and the helpers
+# keep open the output of the program that started them, for which a build
+# or ctest then waits. The server ends by itself a minute after the last
+# program of the prefix; it is never killed, since another check may be
+# running its programs in the same prefix of the cache (a kill ended them
+# at once, and their tests failed without a word).
 windows_wine_session() {
   local prefix=$1
   windows_wine_server_runs "$prefix" && return 0
-  (WINEPREFIX=$prefix setsid wineserver -p </dev/null >/dev/null 2>&1 &)
+  (WINEPREFIX=$prefix setsid wineserver -p60 </dev/null >/dev/null 2>&1 &)
   for _ in $(seq 100); do
     windows_wine_server_runs "$prefix" && break
     sleep 0.05
   done
-  windows_wine_sessions+=("$prefix")
   WINEPREFIX=$prefix WINEDEBUG=-all WINEDLLOVERRIDES='mscoree,mshtml=' wine cmd /c exit </dev/null >/dev/null 2>&1
 }
 
@@ -373,15 +374,6 @@ windows_wine_server_runs() {
       return 0
   done
   return 1
-}
-
-# Ends the sessions that windows_wine_session began, and only those.
-windows_end_wine_sessions() {
-  local prefix
-  for prefix in "${windows_wine_sessions[@]}"; do
-    WINEPREFIX=$prefix wineserver -k 2>/dev/null
-  done
-  windows_wine_sessions=()
 }
 
 # --- All of it -----------------------------------------------------------------
