@@ -32,7 +32,7 @@ web_build
 rm -rf "$folder"
 mkdir -p "$folder"
 page="$build/page"
-cp "$page/index.html" "$page/page.css" "$page/page.js" "$page/trisecant.js" "$page/trisecant.wasm" \
+cp "$page/index.html" "$page/page.css" "$page/stored-files.js" "$page/page.js" "$page/trisecant.js" "$page/trisecant.wasm" \
   "$page/trisecant.png" "$folder/"
 for file in trisecant.wasm trisecant.js; do
   gzip -9 -n -c "$folder/$file" >"$folder/$file.gz"

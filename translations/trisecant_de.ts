@@ -282,6 +282,10 @@
         <source>Empty result.txt? Every block in it is then lost.</source>
         <translation>result.txt leeren? Alle Blöcke darin gehen dann verloren.</translation>
     </message>
+    <message>
+        <source>This browser may clear result.txt with the site&apos;s data when it needs room: download what you want to keep.</source>
+        <translation>Dieser Browser kann result.txt mit den Daten der Website löschen, wenn er Platz braucht: Laden Sie herunter, was Sie behalten wollen.</translation>
+    </message>
 </context>
 <context>
     <name>StoredFiles</name>

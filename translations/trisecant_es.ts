@@ -282,6 +282,10 @@
         <source>Empty result.txt? Every block in it is then lost.</source>
         <translation>¿Vaciar result.txt? Todos sus bloques se perderán.</translation>
     </message>
+    <message>
+        <source>This browser may clear result.txt with the site&apos;s data when it needs room: download what you want to keep.</source>
+        <translation>Este navegador puede borrar result.txt con los datos del sitio cuando necesite espacio: descargue lo que quiera conservar.</translation>
+    </message>
 </context>
 <context>
     <name>StoredFiles</name>

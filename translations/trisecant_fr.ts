@@ -282,6 +282,10 @@
         <source>Empty result.txt? Every block in it is then lost.</source>
         <translation>Vider result.txt ? Tous ses blocs seront alors perdus.</translation>
     </message>
+    <message>
+        <source>This browser may clear result.txt with the site&apos;s data when it needs room: download what you want to keep.</source>
+        <translation>Ce navigateur peut effacer result.txt avec les données du site quand il manque de place : téléchargez ce que vous voulez garder.</translation>
+    </message>
 </context>
 <context>
     <name>StoredFiles</name>

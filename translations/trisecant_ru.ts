@@ -282,6 +282,10 @@
         <source>Empty result.txt? Every block in it is then lost.</source>
         <translation>Очистить result.txt? Все блоки в нём будут потеряны.</translation>
     </message>
+    <message>
+        <source>This browser may clear result.txt with the site&apos;s data when it needs room: download what you want to keep.</source>
+        <translation>Этот браузер может удалить result.txt вместе с данными сайта, когда ему нужно место: скачайте то, что хотите сохранить.</translation>
+    </message>
 </context>
 <context>
     <name>StoredFiles</name>

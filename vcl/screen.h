@@ -47,7 +47,7 @@ void WriteImageFile(const QImage& image, const std::string& fileName);
 // Files written by a click that a browser keeps in memory until they are
 // stored in the site's storage: stores them, and calls failed with the
 // message to show when that fails, after the files have been put back as
-// they were stored last. Nothing to do on a desktop, whose writes are done.
+// they were before the click. Nothing to do on a desktop, whose writes are done.
 void StoreWrittenFiles(const std::function<void(const std::string& message)>& failed);
 
 // Gives the page's own controls (a browser's: the bar above the canvas) the

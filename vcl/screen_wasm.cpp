@@ -12,9 +12,6 @@
 #include <QWidget>
 #include <emscripten/bind.h>
 #include <emscripten/val.h>
-#include <filesystem>
-#include <map>
-#include <system_error>
 
 #include "exception/exception.h"
 #include "messages/translated_text.h"
@@ -78,31 +75,14 @@ void WriteImageFile(const QImage& image, const std::string& fileName)
 }
 
 // --- The site's storage ------------------------------------------------------
-// The page keeps the working directory in the browser's storage for the site
-// (IDBFS, mounted and read in before the program starts). Writes land in
-// memory; FS.syncfs stores every changed file, each whole, in one
-// transaction of IndexedDB, which either stores all of them or none.
+// The page keeps the working directory in the browser's storage for its
+// folder (web/stored-files.js): read in before the program starts, and after
+// a click the bytes it appended are added to the stored files in one
+// transaction, which stores all of them or none. When that fails, the page
+// has put the files back as they were before the click.
 
 namespace {
 
-using Sizes = std::map<std::string, std::uintmax_t>;
-
-// The regular files of the working directory and their sizes.
-Sizes FileSizes()
-{
-    Sizes sizes;
-    std::error_code error;
-    for (const auto& entry : std::filesystem::directory_iterator(".", error))
-        if (entry.is_regular_file(error))
-            sizes[entry.path().filename().string()] = entry.file_size(error);
-    return sizes;
-}
-
-// As they were stored last: read at start-up, which comes after the page has
-// read the storage in.
-Sizes storedSizes = FileSizes();
-bool storing = false;
-bool storeAgain = false;
 std::function<void(const std::string&)> reportFailure;
 
 std::string InUsersLanguage(const std::string& errorName)
@@ -112,50 +92,14 @@ std::string InUsersLanguage(const std::string& errorName)
     return FillIn(TranslatedText("StoredFiles", "the browser does not let this page store files (%1)"), {errorName});
 }
 
-// Every file that grew since it was stored last goes back to its stored
-// size, a new file goes; names the first of them.
-std::string PutBack()
+// Called by the page when a store has ended: with the name of the error (a
+// DOMException's, as "QuotaExceededError") and of the first file not stored,
+// or two empty names.
+void FilesStored(const std::string& errorName, const std::string& fileName)
 {
-    std::string first;
-    std::error_code error;
-    for (const auto& [name, size] : FileSizes()) {
-        const auto stored = storedSizes.find(name);
-        if (stored != storedSizes.end() && size <= stored->second)
-            continue;
-        if (stored == storedSizes.end())
-            std::filesystem::remove(name, error);
-        else
-            std::filesystem::resize_file(name, stored->second, error);
-        if (first.empty())
-            first = name;
-    }
-    return first;
-}
-
-void StartStoring();
-
-// Called by the page when FS.syncfs has ended: with the name of the error
-// (a DOMException's, as "QuotaExceededError"), or an empty one.
-void FilesStored(const std::string& errorName)
-{
-    storing = false;
-    if (errorName.empty()) {
-        storedSizes = FileSizes();
-    } else {
-        const std::string name = PutBack();
-        if (reportFailure && !name.empty())
-            reportFailure(FillIn(TranslatedText("ResultFile", "Cannot write to %1"), {name}) + ": " +
-                          InUsersLanguage(errorName));
-    }
-    if (storeAgain)
-        StartStoring();
-}
-
-void StartStoring()
-{
-    storeAgain = false;
-    storing = true;
-    emscripten::val::module_property("trisecantStoreFiles")();
+    if (!errorName.empty() && reportFailure)
+        reportFailure(FillIn(TranslatedText("ResultFile", "Cannot write to %1"), {fileName}) + ": " +
+                      InUsersLanguage(errorName));
 }
 
 }  // namespace
@@ -165,12 +109,7 @@ EMSCRIPTEN_BINDINGS(stored_files) { emscripten::function("trisecantFilesStored",
 void StoreWrittenFiles(const std::function<void(const std::string& message)>& failed)
 {
     reportFailure = failed;
-    if (FileSizes() == storedSizes && !storing)
-        return;
-    if (storing)
-        storeAgain = true;
-    else
-        StartStoring();
+    emscripten::val::module_property("trisecantStoreFiles")();
 }
 
 void TranslatePageControls()
@@ -179,7 +118,9 @@ void TranslatePageControls()
     if (showTexts.isUndefined())
         return;
     showTexts(TranslatedText("Page", "Download result.txt"), TranslatedText("Page", "Delete result.txt"),
-              TranslatedText("Page", "Empty result.txt? Every block in it is then lost."));
+              TranslatedText("Page", "Empty result.txt? Every block in it is then lost."),
+              TranslatedText("Page", "This browser may clear result.txt with the site's data when it needs room: "
+                                     "download what you want to keep."));
 }
 
 void FinishProgram(const std::function<void()>&) {}

@@ -1,13 +1,13 @@
 // Starts the program on the page's canvas, keeps its working directory in
-// the browser's storage for this site, and runs the bar above the canvas.
+// the browser's storage for this folder of the site (stored-files.js), and
+// runs the bar above the canvas.
 'use strict';
 
 (function () {
-  // The program's working directory; its files are kept in IndexedDB.
+  // The program's working directory; its files are kept in IndexedDB
+  // (stored-files.js).
   const folder = '/home/web_user/stored';
   const resultName = 'result.txt';
-  const databaseName = 'trisecant';
-  const storeName = 'files';
 
   const canvas = document.getElementById('screen');
   const status = document.getElementById('status');
@@ -38,82 +38,31 @@
 
   // --- The site's storage ------------------------------------------------
 
-  // Resolves to the database, or to null where the browser refuses it (a
-  // private window may); the files then live only as long as the page.
-  let database = null;
-  let databaseRefusal = '';
-  function openDatabase() {
-    return new Promise((resolve) => {
-      let request;
-      try {
-        request = indexedDB.open(databaseName, 1);
-      } catch (error) {
-        databaseRefusal = error.name || 'SecurityError';
-        resolve(null);
-        return;
-      }
-      request.onupgradeneeded = () => request.result.createObjectStore(storeName);
-      request.onsuccess = () => resolve(request.result);
-      request.onerror = (event) => {
-        databaseRefusal = request.error ? request.error.name : 'UnknownError';
-        event.preventDefault();
-        resolve(null);
-      };
-    });
-  }
+  // Each folder of a site keeps its own files: the key is the page's folder
+  // address, the web's form of a working directory.
+  const address = new URL('.', location.href).pathname;
+  let files = null;
+  let persistenceAsked = false;
+  let notKeptWarning = '';
 
-  // Puts the stored files into the working directory, before main() runs.
-  function loadFiles(FS) {
-    return openDatabase().then((opened) => {
-      database = opened;
-      if (!database) return;
-      return new Promise((resolve) => {
-        const transaction = database.transaction(storeName, 'readonly');
-        const store = transaction.objectStore(storeName);
-        const request = store.openCursor();
-        request.onsuccess = () => {
-          const cursor = request.result;
-          if (!cursor) return;
-          FS.writeFile(folder + '/' + cursor.key, cursor.value);
-          cursor.continue();
-        };
-        transaction.oncomplete = () => resolve();
-        transaction.onabort = () => resolve();
-      });
-    });
-  }
-
-  // Stores every file of the working directory in one transaction, which
-  // stores all of them or none. Resolves to '' or to the error's name
-  // ("QuotaExceededError").
-  function storeFiles() {
-    const FS = module.FS;
-    if (!database) return Promise.resolve(databaseRefusal || 'InvalidStateError');
-    return new Promise((resolve) => {
-      try {
-        const transaction = database.transaction(storeName, 'readwrite');
-        const store = transaction.objectStore(storeName);
-        const names = FS.readdir(folder).filter((name) => FS.isFile(FS.stat(folder + '/' + name).mode));
-        store.clear();
-        for (const name of names) store.put(FS.readFile(folder + '/' + name), name);
-        transaction.oncomplete = () => resolve('');
-        transaction.onabort = () => resolve(transaction.error ? transaction.error.name : 'AbortError');
-        transaction.onerror = (event) => event.preventDefault();
-      } catch (error) {
-        resolve(error.name || 'UnknownError');
-      }
-    });
+  // Once a block is stored, the browser is asked to keep the storage under
+  // pressure; where it will not, the bar says so once.
+  function askToKeepTheFiles() {
+    if (persistenceAsked || !navigator.storage || typeof navigator.storage.persist !== 'function') return;
+    persistenceAsked = true;
+    navigator.storage.persisted()
+      .then((kept) => kept || navigator.storage.persist())
+      .then((kept) => {
+        if (!kept) say(notKeptWarning);
+      })
+      .catch(() => {});
   }
 
   // --- The bar ---------------------------------------------------------------
 
-  function resultBytes() {
-    const path = folder + '/' + resultName;
-    return module.FS.analyzePath(path).exists ? module.FS.readFile(path) : new Uint8Array(0);
-  }
-
-  downloadButton.addEventListener('click', () => {
-    const url = URL.createObjectURL(new Blob([resultBytes()], { type: 'text/plain' }));
+  // The file as stored now, with what other tabs appended.
+  async function download() {
+    const url = URL.createObjectURL(new Blob([await files.bytes(resultName)], { type: 'text/plain' }));
     const link = document.createElement('a');
     link.href = url;
     link.download = resultName;
@@ -121,12 +70,12 @@
     link.click();
     link.remove();
     setTimeout(() => URL.revokeObjectURL(url), 0);
-  });
+  }
+  downloadButton.addEventListener('click', download);
 
   deleteButton.addEventListener('click', () => {
     if (!window.confirm(deleteQuestion)) return;
-    module.FS.writeFile(folder + '/' + resultName, new Uint8Array(0));
-    storeFiles().then((failure) => {
+    files.empty(resultName).then((failure) => {
       if (failure) say(failure);
     });
   });
@@ -192,7 +141,9 @@
       runtime.FS.mkdirTree(folder);
       runtime.FS.chdir(folder);
       runtime.addRunDependency('stored-files');
-      loadFiles(runtime.FS).then(() => runtime.removeRunDependency('stored-files'));
+      files = StoredFiles.open(runtime.FS, folder, address);
+      files.onStored(askToKeepTheFiles);
+      files.load().then(() => runtime.removeRunDependency('stored-files'));
     }],
     onRuntimeInitialized() {
       say('');
@@ -201,18 +152,20 @@
       deleteButton.disabled = false;
       canvas.focus();
     },
-    // Called by the program after a click (screen_wasm.cpp).
+    // Called by the program after a click (screen_wasm.cpp); answers with
+    // the error's name and the file's, or two empty names.
     trisecantStoreFiles() {
-      storeFiles().then((failure) => {
-        if (failure) console.warn('result.txt was not stored: ' + failure);
-        module.trisecantFilesStored(failure);
+      files.store().then((failure) => {
+        if (failure) console.warn(failure[1] + ' was not stored: ' + failure[0]);
+        module.trisecantFilesStored(failure ? failure[0] : '', failure ? failure[1] : '');
       });
     },
     // Called by the program once its texts are in the user's language.
-    trisecantTranslatePage(download, remove, question) {
-      downloadButton.textContent = download;
-      deleteButton.textContent = remove;
+    trisecantTranslatePage(downloadText, removeText, question, notKept) {
+      downloadButton.textContent = downloadText;
+      deleteButton.textContent = removeText;
       deleteQuestion = question;
+      notKeptWarning = notKept;
       document.documentElement.lang = navigator.language || 'en';
     },
     print: (text) => console.log(text),

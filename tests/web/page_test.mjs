@@ -50,9 +50,15 @@ const sleep = (ms) => new Promise((resolve) => setTimeout(resolve, ms));
 
 const types = { '.html': 'text/html', '.js': 'text/javascript', '.css': 'text/css', '.wasm': 'application/wasm',
                 '.png': 'image/png' };
+// The page is served at the root and at two sub-folders, as two copies of
+// one site on one host.
+const copies = ['/course-a/trisecant/', '/course-b/trisecant/'];
 const root = path.resolve(options.page);
 const server = http.createServer((request, response) => {
-  const name = decodeURIComponent(new URL(request.url, 'http://x').pathname).replace(/^\/+/, '') || 'index.html';
+  let address = decodeURIComponent(new URL(request.url, 'http://x').pathname);
+  for (const copy of copies)
+    if (address.startsWith(copy)) address = address.slice(copy.length - 1);
+  const name = address.replace(/^\/+/, '') || 'index.html';
   const file = path.join(root, path.normalize(name));
   if (!file.startsWith(root + path.sep) || !fs.existsSync(file) || !fs.statSync(file).isFile()) {
     response.writeHead(404);
@@ -89,7 +95,7 @@ async function launch(language) {
 
 // A page whose browser prefers the language; it records requests to other
 // hosts and the violations of the page's Content-Security-Policy.
-async function openPage(browser, language) {
+async function openPage(browser, language, folder = '/', beforeLoad = []) {
   const page = await browser.newPage();
   await page.setViewport({ width: 1200, height: 900 });
   if (process.env.TRISECANT_PAGE_LOG) {
@@ -108,7 +114,8 @@ async function openPage(browser, language) {
     window.cspViolations = [];
     document.addEventListener('securitypolicyviolation', (event) => window.cspViolations.push(event.violatedDirective));
   }, [language]);
-  await load(page, () => page.goto(`${origin}/index.html`));
+  for (const script of [].concat(beforeLoad)) await page.evaluateOnNewDocument(script);
+  await load(page, () => page.goto(`${origin}${folder}index.html`));
   return page;
 }
 
@@ -134,10 +141,11 @@ async function typeInto(page, field, text) {
   await sleep(100);
 }
 
-// result.txt as the site's storage holds it, null when it holds none.
+// result.txt as the site's storage holds it for the page's folder, null
+// when it holds none.
 function stored(page) {
   return page.evaluate(() => new Promise((resolve, reject) => {
-    const request = indexedDB.open('trisecant');
+    const request = indexedDB.open('trisecant-files');
     request.onerror = () => reject(new Error('the storage does not open'));
     request.onsuccess = () => {
       const database = request.result;
@@ -145,7 +153,8 @@ function stored(page) {
         resolve(null);
         return;
       }
-      const get = database.transaction('files').objectStore('files').get('result.txt');
+      const key = new URL('.', location.href).pathname + 'result.txt';
+      const get = database.transaction('files').objectStore('files').get(key);
       get.onsuccess = () => resolve(get.result === undefined ? null : Array.from(get.result, (byte) =>
         String.fromCharCode(byte)).join(''));
       get.onerror = () => reject(new Error('result.txt cannot be read'));
@@ -387,6 +396,181 @@ try {
 } finally {
   await german.browser.close();
   fs.rmSync(german.profile, { recursive: true, force: true });
+}
+
+// --- Several tabs, two copies of the site, the earlier version's file --------
+
+// Before a page loads: what it hands the browser to download, the
+// durability its stores ask for, and a browser that will not promise to keep
+// the storage.
+function watchStorage() {
+  window.downloads = [];
+  const createObjectURL = URL.createObjectURL;
+  URL.createObjectURL = function (blob) {
+    window.downloads.push(blob);
+    return createObjectURL.call(this, blob);
+  };
+  window.storeDurability = [];
+  const transaction = IDBDatabase.prototype.transaction;
+  IDBDatabase.prototype.transaction = function (names, mode, options) {
+    if (mode === 'readwrite') window.storeDurability.push(options ? options.durability : 'default');
+    return transaction.apply(this, arguments);
+  };
+  window.persistAsked = 0;
+  if (navigator.storage) {
+    navigator.storage.persisted = () => Promise.resolve(false);
+    navigator.storage.persist = () => {
+      window.persistAsked++;
+      return Promise.resolve(false);
+    };
+  }
+}
+
+// What the page's Download hands the browser. A tab in the background
+// draws no frames, and a click there would wait for one.
+async function downloaded(page) {
+  await page.bringToFront();
+  const before = await page.evaluate(() => window.downloads.length);
+  await page.click('#download-result');
+  await page.waitForFunction((count) => window.downloads.length > count, { timeout: 10000 }, before);
+  return page.evaluate(async () => Array.from(new Uint8Array(await window.downloads.at(-1).arrayBuffer()),
+    (byte) => String.fromCharCode(byte)).join(''));
+}
+
+async function clickIn(page) {
+  await page.bringToFront();
+  await clickAt(page, at.Button1);
+}
+
+const notKept = 'Dieser Browser kann result.txt mit den Daten der Website löschen, wenn er Platz braucht: ' +
+                'Laden Sie herunter, was Sie behalten wollen.';
+
+const tabs = await launch('de-DE');
+try {
+  // Tab C never hears from the others, as when their word comes late: what
+  // it does must still act on the stored file.
+  const deaf = [watchStorage, () => delete window.BroadcastChannel];
+  const [a, b, c] = [await openPage(tabs.browser, 'de-DE', '/', watchStorage),
+                     await openPage(tabs.browser, 'de-DE', '/', watchStorage),
+                     await openPage(tabs.browser, 'de-DE', '/', deaf)];
+  let wanted = '';
+  await check('three tabs clicking in turn keep every block, and each tab downloads the stored file', async () => {
+    for (const [tab, name] of [[a, 'A'], [b, 'B'], [a, 'A'], [c, 'C']]) {
+      await clickIn(tab);
+      wanted += expected.default;
+      await storedBecomes(tab, wanted, `after tab ${name}'s click`);
+    }
+    for (const [tab, name] of [[a, 'A'], [b, 'B'], [c, 'C']]) {
+      const bytes = await downloaded(tab);
+      expect(bytes === wanted, `tab ${name} downloads ${bytes.length} bytes, not the stored ${wanted.length}`);
+    }
+    const durability = await a.evaluate(() => window.storeDurability);
+    expect(durability.length > 0 && durability.every((kind) => kind === 'strict'),
+           `tab A's stores asked for ${durability}`);
+  });
+
+  await check('the first stored block asks the browser to keep the storage, and the bar says once that it may not', async () => {
+    expect((await a.evaluate(() => window.persistAsked)) === 1, 'tab A did not ask exactly once');
+    const bar = await a.$eval('#status', (element) => element.textContent);
+    expect(bar === notKept, `tab A's bar says "${bar}"`);
+  });
+
+  await check('a Delete in one tab empties the file for all, and an older tab\'s click brings no block back', async () => {
+    await a.bringToFront();
+    a.once('dialog', (dialog) => dialog.accept());
+    await a.click('#delete-result');
+    wanted = '';
+    await storedBecomes(a, wanted, 'after the Delete in tab A');
+    await clickIn(c);
+    wanted = expected.default;
+    await storedBecomes(c, wanted, 'after tab C\'s click');
+    expect((await downloaded(b)) === wanted, 'tab B does not download the stored file');
+    const fresh = await openPage(tabs.browser, 'de-DE', '/', watchStorage);
+    expect((await downloaded(fresh)) === wanted, 'a new tab does not download the stored file');
+    await clickIn(fresh);
+    wanted += expected.default;
+    await storedBecomes(fresh, wanted, 'after the new tab\'s click');
+    expect((await downloaded(a)) === wanted, 'tab A does not download the stored file');
+    await fresh.close();
+  });
+  for (const tab of [a, b, c]) await tab.close();
+
+  await check('two copies of the site on one host keep a result.txt each', async () => {
+    const first = await openPage(tabs.browser, 'de-DE', copies[0]);
+    const second = await openPage(tabs.browser, 'de-DE', copies[1]);
+    expect((await stored(first)) === null && (await stored(second)) === null, 'a copy starts with a file');
+    await clickIn(first);
+    await storedBecomes(first, expected.default, 'after the first copy\'s click');
+    await clickIn(second);
+    await clickIn(second);
+    await storedBecomes(second, expected.default + expected.default, 'after the second copy\'s two clicks');
+    expect((await stored(first)) === expected.default, 'the second copy\'s clicks changed the first\'s file');
+    await first.close();
+    await second.close();
+  });
+} finally {
+  await tabs.browser.close();
+  fs.rmSync(tabs.profile, { recursive: true, force: true });
+}
+
+// The earlier version kept result.txt for the whole origin under its bare
+// name, in a database of its own.
+function storeAsTheEarlierVersion(page, text) {
+  return page.evaluate((text) => new Promise((resolve, reject) => {
+    const request = indexedDB.open('trisecant', 1);
+    request.onupgradeneeded = () => request.result.createObjectStore('files');
+    request.onerror = () => reject(new Error('the earlier storage does not open'));
+    request.onsuccess = () => {
+      const transaction = request.result.transaction('files', 'readwrite');
+      transaction.objectStore('files').put(Uint8Array.from(text, (char) => char.charCodeAt(0)), 'result.txt');
+      transaction.oncomplete = () => {
+        request.result.close();
+        resolve();
+      };
+      transaction.onabort = () => reject(new Error('the earlier file was not stored'));
+    };
+  }), text);
+}
+
+function earlierFileIsGone(page) {
+  return page.evaluate(() => new Promise((resolve) => {
+    const request = indexedDB.open('trisecant', 1);
+    request.onsuccess = () => {
+      const get = request.result.transaction('files').objectStore('files').get('result.txt');
+      get.onsuccess = () => {
+        request.result.close();
+        resolve(get.result === undefined);
+      };
+    };
+  }));
+}
+
+const update = await launch('de-DE');
+try {
+  await check('the earlier version\'s result.txt is carried over whole, once, and what it adds later too', async () => {
+    const seed = await update.browser.newPage();
+    await seed.goto(`${origin}/page.css`);
+    await storeAsTheEarlierVersion(seed, expected.default);
+    await seed.close();
+    const page = await openPage(update.browser, 'de-DE');
+    let wanted = expected.default;
+    expect((await stored(page)) === wanted, 'the earlier file is not this folder\'s');
+    expect(await earlierFileIsGone(page), 'the earlier file was left behind');
+    await clickAt(page, at.Button1);
+    wanted += expected.default;
+    await storedBecomes(page, wanted, 'after a click');
+    // A tab of the earlier version, still open, stores its whole copy again.
+    await storeAsTheEarlierVersion(page, expected.default + expected.typed);
+    await load(page, () => page.reload());
+    wanted += expected.typed;
+    expect((await stored(page)) === wanted, 'the earlier tab\'s new block was not carried over, or more than it');
+    await load(page, () => page.reload());
+    expect((await stored(page)) === wanted, 'a second load carried something over again');
+    await page.close();
+  });
+} finally {
+  await update.browser.close();
+  fs.rmSync(update.profile, { recursive: true, force: true });
 }
 
 // A browser without WebAssembly, or without WebGL, is told so in words.
