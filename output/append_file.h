@@ -41,6 +41,11 @@ public:
     // followed by another call for the rest, which then fails with the reason.
     Appended Append(std::string_view bytes);
 
+    // Waits until the bytes appended so far are on the disk, with the size
+    // that reaches them. A file that keeps nothing on a disk (a pipe, a
+    // terminal, a device) has nothing to flush, and succeeds at once.
+    bool Flush();
+
     // Cuts a regular file back to its first size bytes.
     bool CutBack(std::uint64_t size);
 
@@ -51,7 +56,7 @@ public:
     Lock TryLock();
     void Unlock();
 
-    // Why the open or the last append failed; empty when the system gave no reason.
+    // Why the open or the last append or flush failed; empty when the system gave no reason.
     const std::string& Reason() const { return reason_; }
 
 private:

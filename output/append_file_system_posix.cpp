@@ -1,6 +1,7 @@
 #include <cerrno>
 #include <cstring>
 #include <sys/file.h>
+#include <unistd.h>
 
 #include "append_file.h"
 #include "append_file_system.h"
@@ -27,3 +28,25 @@ AppendFile::Lock AppendFile::TryLock()
 }
 
 void AppendFile::Unlock() { ::flock(static_cast<int>(handle_), LOCK_UN); }
+
+bool AppendFile::Flush()
+{
+    reason_.clear();
+    // fdatasync, not fsync: the bytes and the size that reaches them, without
+    // the file's times, which a block does not need.
+    while (::fdatasync(static_cast<int>(handle_)) != 0) {
+        if (errno == EINTR)
+            continue;
+        // The kernel says EINVAL or EROFS for a file that cannot be
+        // synchronised at all (a pipe, a FIFO, a socket, a terminal, a device
+        // such as /dev/null, or a file system without a sync): the write has
+        // gone as far as it can, so there is nothing to flush and nothing to
+        // undo. Any other error (EIO, ENOSPC, EDQUOT) means the bytes may not
+        // be on the disk: the block failed.
+        if (errno == EINVAL || errno == EROFS)
+            return true;
+        reason_ = EnglishReason(errno);
+        return false;
+    }
+    return true;
+}

@@ -5,7 +5,9 @@
 #include "append_file_system.h"
 
 // There is one program per page, so the lock is kept among the files that
-// this program has open.
+// this program has open. The file system lies in memory: the page stores the
+// file in the site's storage itself after each click, so a flush here has
+// nothing to do.
 
 namespace {
 
@@ -37,4 +39,10 @@ void AppendFile::Unlock()
     const auto holder = LockHolders().find(path_);
     if (holder != LockHolders().end() && holder->second == this)
         LockHolders().erase(holder);
+}
+
+bool AppendFile::Flush()
+{
+    reason_.clear();
+    return true;
 }

@@ -155,6 +155,19 @@ AppendFile::Appended AppendFile::Append(std::string_view bytes)
     return appended;
 }
 
+bool AppendFile::Flush()
+{
+    reason_.clear();
+    // Only a file on a disk: FlushFileBuffers on a pipe waits until its
+    // reader has read everything, and a console or NUL keeps nothing to
+    // flush. The appending handle may flush: the system refuses only a
+    // handle with neither write nor append access.
+    if (!regular_ || FlushFileBuffers(Handle(handle_)))
+        return true;
+    reason_ = EnglishReason(GetLastError());
+    return false;
+}
+
 bool AppendFile::CutBack(std::uint64_t size)
 {
     if (!IsRegular())

@@ -115,12 +115,16 @@ std::optional<std::string> ResultFile::AppendBlock()
     if (file_.LastByte().value_or('\n') != '\n')
         block_.insert(0, TextLineEnd);
     const AppendFile::Appended appended = file_.Append(block_);
-    if (appended.complete)
+    // The click is done once its block is on the disk, not only in the
+    // system's cache, where a crash or a power cut would lose it. The flush
+    // happens under the lock, before another writer can append after it.
+    if (appended.complete && file_.Flush())
         return std::nullopt;
-    // Part of the block is in the file: take it out again, so that the file
-    // is as it was before and the next block starts on a line of its own.
-    // Not once some other program has appended after it, whose bytes would go
-    // too. Should the cut fail, the write's failure is still the one to report.
+    // Part of the block, or all of it when the flush failed, is in the file:
+    // take it out again, so that the file is as it was before and the next
+    // block starts on a line of its own. Not once some other program has
+    // appended after it, whose bytes would go too. Should the cut fail, the
+    // write's or the flush's failure is still the one to report.
     if (appended.bytes > 0 && file_.Size() == appended.end)
         file_.CutBack(appended.end - appended.bytes);
     return file_.Reason();

@@ -9,9 +9,10 @@
 // one row of five numbers per iteration and a "povorot" line after each
 // rotation. The lines of a block are collected in memory as the run goes,
 // and EndBlock hands the whole block to the system in one append, so that
-// it lands whole even while another program appends to the same file. A
-// block reaches the file whole or not at all: after a failed write to a
-// regular file, the file is cut back to what it was before the block. The
+// it lands whole even while another program appends to the same file, and
+// waits until it is on the disk. A block reaches the file whole or not at
+// all: after a failed write or flush of a regular file, the file is cut back
+// to what it was before the block. The
 // writers of the file take turns at their appends under an advisory lock,
 // waiting a few seconds at most for a writer that has stopped while it held
 // the lock.
@@ -33,7 +34,8 @@ public:
     void WriteRow(double x, double y, double SqT, double Sq, double error);
     void WriteRotation();
 
-    // Appends the lines written since the last EndBlock as one block. A
+    // Appends the lines written since the last EndBlock as one block, and
+    // returns once it is on the disk. A
     // regular file left without a final newline (by some other writer) gets
     // one first, so the block starts on a line of its own; the bytes already
     // there are kept. A block that is never ended is never written.

@@ -27,6 +27,17 @@ OpenOrWriteFault AWriteFault();
 // leaves AWriteFault out, and WriteLimit limits nothing); empty when it can.
 std::string WriteFaultsUnavailable();
 
+// A file that is not a regular file, in place of result.txt: it takes a
+// block whole and has nothing to flush. make() puts it in place; what it
+// returns keeps it there. POSIX: a device that discards what it gets, a FIFO
+// with a reader, a terminal. Windows: the NUL device. None in a browser.
+struct NotARegularFile {
+    const char* name;
+    std::function<std::shared_ptr<void>()> make;
+    const char* path = "result.txt";
+};
+std::vector<NotARegularFile> FilesThatAreNotRegular();
+
 // For the scope, the C library's locale is German, and on POSIX its
 // messages are too (which the test checks), so that English reasons mean
 // something. Windows's own messages are in the language of its installation.

@@ -2,7 +2,9 @@
 
 #include <clocale>
 #include <csignal>
+#include <cstdlib>
 #include <cstring>
+#include <fcntl.h>
 #include <filesystem>
 #include <gtest/gtest.h>
 #include <sys/resource.h>
@@ -45,6 +47,39 @@ OpenOrWriteFault AWriteFault()
                 return std::shared_ptr<void>();
             },
             "Cannot write to result.txt: No space left on device"};
+}
+
+std::vector<NotARegularFile> FilesThatAreNotRegular()
+{
+    const auto closing = [](int fd) { return std::shared_ptr<void>(nullptr, [fd](void*) { ::close(fd); }); };
+    return {
+        {"a device that discards what it gets",
+         [] {
+             std::filesystem::create_symlink("/dev/null", "result.txt");
+             return std::shared_ptr<void>();
+         }},
+        // The reader keeps the FIFO open, and its pipe takes a block without waiting.
+        {"a FIFO with a reader",
+         [closing] {
+             EXPECT_EQ(::mkfifo("result.txt", 0600), 0);
+             const int reader = ::open("result.txt", O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+             EXPECT_GE(reader, 0) << std::strerror(errno);
+             return closing(reader);
+         }},
+        // A pseudo-terminal, whose other end is kept open here.
+        {"a terminal",
+         [closing] {
+             const int terminal = ::posix_openpt(O_RDWR | O_NOCTTY | O_CLOEXEC);
+             EXPECT_GE(terminal, 0) << std::strerror(errno);
+             EXPECT_EQ(::grantpt(terminal), 0);
+             EXPECT_EQ(::unlockpt(terminal), 0);
+             const char* name = ::ptsname(terminal);
+             EXPECT_NE(name, nullptr);
+             if (name)
+                 std::filesystem::create_symlink(name, "result.txt");
+             return closing(terminal);
+         }},
+    };
 }
 
 GermanSystemMessages::GermanSystemMessages() : previous_(std::setlocale(LC_ALL, nullptr))

@@ -22,6 +22,7 @@
 #include <unistd.h>
 #include <vector>
 
+#include "flush_calls.h"
 #include "output/write_fault_signals.h"
 #include "result_file_faults.h"
 #include "result_file_format.h"
@@ -207,7 +208,7 @@ bool WaitsInACallOf(pid_t process, std::size_t count)
 }
 
 // The faults, each made for real in a test of its own.
-enum class FaultKind { UnreadFifo, ReaderGoesAway, FileSizeLimit, FullDevice, FullDisk };
+enum class FaultKind { UnreadFifo, ReaderGoesAway, FileSizeLimit, FullDevice, FullDisk, FailedFlush };
 
 struct FaultCase {
     const char* name;
@@ -257,6 +258,7 @@ protected:
     std::size_t blocksOnTheDisk_ = 0;
     std::string blocksThatFit_;
     int reader_ = -1;
+    std::shared_ptr<FlushCalls> failingFlush_;
 };
 
 Fault ResultFileFaultTest::Made(FaultKind kind)
@@ -348,6 +350,21 @@ Fault ResultFileFaultTest::Made(FaultKind kind)
                 .repair = [] { ::mount("tmpfs", ".", "tmpfs", MS_REMOUNT, "size=1m"); },
                 .message = "Cannot write to result.txt: No space left on device",
                 .kept = blocksThatFit_};
+    case FaultKind::FailedFlush:
+        // The disk fails to keep the block that the system took whole.
+        return {.name = "a failed flush",
+                .make =
+                    [this]() -> std::optional<std::string> {
+                        if (const std::string why = FlushCalls::Unavailable(); !why.empty())
+                            return why;
+                        if (!ClickButton1Messages().empty())
+                            return "the first click failed";
+                        failingFlush_ = std::make_shared<FlushCalls>(FlushCalls::Mode::Fail);
+                        return std::nullopt;
+                    },
+                .repair = [this] { failingFlush_.reset(); },
+                .message = std::string("Cannot write to result.txt: ") + FlushCalls::Reason,
+                .kept = block_};
     }
     ADD_FAILURE() << "no such fault";
     return {.name = "none", .message = ""};
@@ -381,7 +398,8 @@ INSTANTIATE_TEST_SUITE_P(EachFault, ResultFileFaultTest,
                                            FaultCase{"AFifoWhoseReaderGoesAway", FaultKind::ReaderGoesAway},
                                            FaultCase{"TheFileSizeLimitInsideARow", FaultKind::FileSizeLimit},
                                            FaultCase{"AFullDevice", FaultKind::FullDevice},
-                                           FaultCase{"AFullDiskInsideARow", FaultKind::FullDisk}),
+                                           FaultCase{"AFullDiskInsideARow", FaultKind::FullDisk},
+                                           FaultCase{"AFailedFlush", FaultKind::FailedFlush}),
                          [](const ::testing::TestParamInfo<FaultCase>& info) { return info.param.name; });
 
 }  // namespace

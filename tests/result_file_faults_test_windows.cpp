@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 
+#include "flush_calls.h"
 #include "result_file_faults.h"
 #include "result_file_format.h"
 #include "support/click.h"
@@ -11,7 +12,8 @@
 #include "support/shown_form.h"
 
 // Faults of result.txt as Windows makes them, met by real clicks: another
-// program keeps the file open for itself alone, or locks its bytes. (A
+// program keeps the file open for itself alone, or locks its bytes, or the
+// disk fails to keep a block that was written. (A
 // read-only file is no fault under Wine run as root, whose Unix rights it
 // becomes.) Each click ends in its message, the window goes on, the
 // file keeps its whole blocks, and once the fault is gone the next click
@@ -19,7 +21,7 @@
 
 namespace {
 
-enum class FaultKind { HeldWithoutSharing, LockedAfterTheFirstBlock };
+enum class FaultKind { HeldWithoutSharing, LockedAfterTheFirstBlock, FailedFlush };
 
 struct FaultCase {
     const char* name;
@@ -50,6 +52,11 @@ TEST_P(ResultFileFaultTest, EndsInItsMessageTheWindowGoesOnAndNoBlockIsTorn)
                 message = fault.message;
             }
         ASSERT_TRUE(inPlace) << "no fault of a file held without sharing";
+    } else if (GetParam().kind == FaultKind::FailedFlush) {
+        ASSERT_EQ(ClickButton1Messages(), "");
+        kept = block;
+        inPlace = std::make_shared<FlushCalls>(FlushCalls::Mode::Fail);
+        message = std::string("Cannot write to result.txt: ") + FlushCalls::Reason;
     } else {
         if (const std::string why = WriteFaultsUnavailable(); !why.empty())
             GTEST_SKIP() << "no fault of a write: " << why;
@@ -68,7 +75,8 @@ TEST_P(ResultFileFaultTest, EndsInItsMessageTheWindowGoesOnAndNoBlockIsTorn)
 
 INSTANTIATE_TEST_SUITE_P(EachFault, ResultFileFaultTest,
                          ::testing::Values(FaultCase{"HeldWithoutSharing", FaultKind::HeldWithoutSharing},
-                                           FaultCase{"LockedAfterTheFirstBlock", FaultKind::LockedAfterTheFirstBlock}),
+                                           FaultCase{"LockedAfterTheFirstBlock", FaultKind::LockedAfterTheFirstBlock},
+                                           FaultCase{"AFailedFlush", FaultKind::FailedFlush}),
                          [](const ::testing::TestParamInfo<FaultCase>& info) { return info.param.name; });
 
 TEST(ResultFileFaults, OfPosixOnly)

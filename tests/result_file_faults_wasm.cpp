@@ -30,6 +30,8 @@ std::string WriteFaultsUnavailable()
            "storage is the browser test's";
 }
 
+std::vector<NotARegularFile> FilesThatAreNotRegular() { return {}; }
+
 // The C library has English messages only, whatever its locale: a German
 // name changes nothing there.
 GermanSystemMessages::GermanSystemMessages() : previous_(std::setlocale(LC_ALL, nullptr))

@@ -104,6 +104,11 @@ std::string WriteFaultsUnavailable()
                                 "byte-range locks), and nothing else a test can do makes one fail";
 }
 
+std::vector<NotARegularFile> FilesThatAreNotRegular()
+{
+    return {{"the NUL device", [] { return std::shared_ptr<void>(); }, "NUL"}};
+}
+
 GermanSystemMessages::GermanSystemMessages() : previous_(std::setlocale(LC_ALL, nullptr))
 {
     EXPECT_NE(std::setlocale(LC_ALL, CommaLocaleOfTheCLibrary), nullptr)

@@ -13,6 +13,7 @@
 #include "output/result_file.h"
 #include "exception/exception.h"
 #include "c_library_locale.h"
+#include "flush_calls.h"
 #include "result_file_faults.h"
 #include "result_file_format.h"
 #include "solver/iteration_steps.h"
@@ -170,6 +171,101 @@ TEST_F(ResultFileTest, AFailedWriteLeavesTheFileAsItWasBeforeTheBlock)
             ResultFile next;
             writeBlock(next);
             EXPECT_EQ(Content(), before + lineEnd + block);
+        }
+    }
+}
+
+// Each block is on the disk before EndBlock returns: its one flush comes
+// after the whole block is in the file, while the block's lock keeps the
+// other writers out.
+TEST_F(ResultFileTest, EachBlockIsFlushedUnderItsLockBeforeEndBlockReturns)
+{
+    if (const std::string why = FlushCalls::Unavailable(); !why.empty())
+        GTEST_SKIP() << why;
+    std::vector<std::string> inTheFile;
+    std::vector<AppendFile::Lock> othersLock;
+    const FlushCalls flushes(FlushCalls::Mode::PassOn, [&] {
+        inTheFile.push_back(Content());
+        AppendFile other("result.txt");
+        othersLock.push_back(other.TryLock());
+    });
+    ResultFile file;
+    file.WriteHeader();
+    file.WriteRotation();
+    EXPECT_EQ(flushes.Count(), 0);
+    file.EndBlock();
+    EXPECT_EQ(flushes.Count(), 1);
+    file.WriteHeader();
+    file.EndBlock();
+    EXPECT_EQ(flushes.Count(), 2);
+    file.EndBlock();  // nothing to write, nothing to flush
+    EXPECT_EQ(flushes.Count(), 2);
+
+    const std::string first = ResultHeader + InTextFile("povorot\n");
+    EXPECT_EQ(inTheFile, (std::vector<std::string>{first, first + ResultHeader}));
+    EXPECT_EQ(othersLock, (std::vector<AppendFile::Lock>{AppendFile::Lock::Busy, AppendFile::Lock::Busy}));
+}
+
+// A flush that fails after the whole block was written fails the block as a
+// failed write does: the message gives the system's reason, the block is
+// taken out again, also behind a line that another writer left unended, and
+// the next block lands whole on a line of its own.
+TEST_F(ResultFileTest, AFailedFlushLeavesTheFileAsItWasBeforeTheBlock)
+{
+    if (const std::string why = FlushCalls::Unavailable(); !why.empty())
+        GTEST_SKIP() << why;
+    const std::string block = ResultHeader + InTextFile("povorot\n");
+    const auto writeBlock = [](ResultFile& file) {
+        file.WriteHeader();
+        file.WriteRotation();
+        file.EndBlock();
+    };
+    for (const std::string& before : {std::string(), block, std::string("0.5000000000             0.25")}) {
+        SCOPED_TRACE(before.substr(0, 12));
+        const std::string lineEnd = before.empty() || before.ends_with('\n') ? "" : TextFileLineEnd;
+        std::ofstream(dir_.Path() / "result.txt", std::ios::binary | std::ios::trunc) << before;
+        {
+            std::string whenItFailed;
+            const FlushCalls failing(FlushCalls::Mode::Fail, [&] { whenItFailed = Content(); });
+            ResultFile file;
+            try {
+                writeBlock(file);
+                ADD_FAILURE() << "a failed flush reported success";
+            } catch (const Exception& e) {
+                EXPECT_EQ(e.Message, std::string("Cannot write to result.txt: ") + FlushCalls::Reason);
+            }
+            EXPECT_EQ(failing.Count(), 1);
+            EXPECT_EQ(whenItFailed, before + lineEnd + block);
+        }
+        EXPECT_EQ(Content(), before);
+
+        const FlushCalls flushes;
+        ResultFile next;
+        writeBlock(next);
+        EXPECT_EQ(Content(), before + lineEnd + block);
+        EXPECT_EQ(flushes.Count(), 1);
+    }
+}
+
+// A pipe, a terminal or a device keeps nothing on a disk to flush: the
+// block goes to it as it always has, without an error.
+TEST_F(ResultFileTest, AFileThatIsNotRegularTakesTheBlockWithNothingToFlush)
+{
+    const std::vector<NotARegularFile> files = FilesThatAreNotRegular();
+    if (files.empty())
+        GTEST_SKIP() << "this system offers no file here that is not a regular one";
+    for (const NotARegularFile& special : files) {
+        SCOPED_TRACE(special.name);
+        std::filesystem::remove_all("result.txt");
+        const std::shared_ptr<void> inPlace = special.make();
+        try {
+            ResultFile file(special.path);
+            file.WriteHeader();
+            file.EndBlock();
+            file.WriteHeader();
+            file.EndBlock();
+        } catch (const Exception& e) {
+            ADD_FAILURE() << e.Message;
         }
     }
 }
