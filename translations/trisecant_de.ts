@@ -286,6 +286,14 @@
         <source>This browser may clear result.txt with the site&apos;s data when it needs room: download what you want to keep.</source>
         <translation>Dieser Browser kann result.txt mit den Daten der Website löschen, wenn er Platz braucht: Laden Sie herunter, was Sie behalten wollen.</translation>
     </message>
+    <message>
+        <source>A new version of this page is ready.</source>
+        <translation>Eine neue Version dieser Seite ist bereit.</translation>
+    </message>
+    <message>
+        <source>Use the new version</source>
+        <translation>Neue Version verwenden</translation>
+    </message>
 </context>
 <context>
     <name>StoredFiles</name>

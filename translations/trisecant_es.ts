@@ -286,6 +286,14 @@
         <source>This browser may clear result.txt with the site&apos;s data when it needs room: download what you want to keep.</source>
         <translation>Este navegador puede borrar result.txt con los datos del sitio cuando necesite espacio: descargue lo que quiera conservar.</translation>
     </message>
+    <message>
+        <source>A new version of this page is ready.</source>
+        <translation>Hay una nueva versión de esta página lista.</translation>
+    </message>
+    <message>
+        <source>Use the new version</source>
+        <translation>Usar la nueva versión</translation>
+    </message>
 </context>
 <context>
     <name>StoredFiles</name>

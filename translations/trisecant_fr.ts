@@ -286,6 +286,14 @@
         <source>This browser may clear result.txt with the site&apos;s data when it needs room: download what you want to keep.</source>
         <translation>Ce navigateur peut effacer result.txt avec les données du site quand il manque de place : téléchargez ce que vous voulez garder.</translation>
     </message>
+    <message>
+        <source>A new version of this page is ready.</source>
+        <translation>Une nouvelle version de cette page est prête.</translation>
+    </message>
+    <message>
+        <source>Use the new version</source>
+        <translation>Utiliser la nouvelle version</translation>
+    </message>
 </context>
 <context>
     <name>StoredFiles</name>

@@ -286,6 +286,14 @@
         <source>This browser may clear result.txt with the site&apos;s data when it needs room: download what you want to keep.</source>
         <translation>Этот браузер может удалить result.txt вместе с данными сайта, когда ему нужно место: скачайте то, что хотите сохранить.</translation>
     </message>
+    <message>
+        <source>A new version of this page is ready.</source>
+        <translation>Новая версия этой страницы готова.</translation>
+    </message>
+    <message>
+        <source>Use the new version</source>
+        <translation>Перейти на новую версию</translation>
+    </message>
 </context>
 <context>
     <name>StoredFiles</name>

@@ -117,10 +117,15 @@ void TranslatePageControls()
     const auto showTexts = emscripten::val::module_property("trisecantTranslatePage");
     if (showTexts.isUndefined())
         return;
-    showTexts(TranslatedText("Page", "Download result.txt"), TranslatedText("Page", "Delete result.txt"),
-              TranslatedText("Page", "Empty result.txt? Every block in it is then lost."),
-              TranslatedText("Page", "This browser may clear result.txt with the site's data when it needs room: "
-                                     "download what you want to keep."));
+    emscripten::val texts = emscripten::val::object();
+    texts.set("download", TranslatedText("Page", "Download result.txt"));
+    texts.set("remove", TranslatedText("Page", "Delete result.txt"));
+    texts.set("question", TranslatedText("Page", "Empty result.txt? Every block in it is then lost."));
+    texts.set("notKept", TranslatedText("Page", "This browser may clear result.txt with the site's data when it needs "
+                                                "room: download what you want to keep."));
+    texts.set("updateReady", TranslatedText("Page", "A new version of this page is ready."));
+    texts.set("takeUpdate", TranslatedText("Page", "Use the new version"));
+    showTexts(texts);
 }
 
 void FinishProgram(const std::function<void()>&) {}

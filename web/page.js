@@ -14,7 +14,9 @@
   const progress = document.getElementById('progress');
   const downloadButton = document.getElementById('download-result');
   const deleteButton = document.getElementById('delete-result');
+  const updateButton = document.getElementById('take-update');
   let deleteQuestion = 'Empty result.txt? Every block in it is then lost.';
+  let updateReady = 'A new version of this page is ready.';
   let module = null;
 
   function say(text) {
@@ -56,6 +58,42 @@
         if (!kept) say(notKeptWarning);
       })
       .catch(() => {});
+  }
+
+  // --- A visit without the network -----------------------------------------
+
+  // The service worker keeps this version's files (service-worker.js).
+  // Browsers run one only in a secure context (https, or this computer);
+  // elsewhere the page loads from the network as any page does.
+  function keepThePageForOffline() {
+    if (!('serviceWorker' in navigator)) return;
+    navigator.serviceWorker.register('service-worker.js').then((registration) => {
+      // A new version is offered once all of its files are kept; this tab
+      // takes it on a reload, by every file at once. Another tab that has
+      // the page open keeps running the version it loaded.
+      const offer = (worker) => {
+        if (!worker || !navigator.serviceWorker.controller) return;
+        updateButton.hidden = false;
+        updateButton.onclick = () => {
+          taking = true;
+          updateButton.disabled = true;
+          if (worker.state === 'activated') location.reload();
+          else worker.postMessage('take-the-new-version');
+        };
+        say(updateReady);
+      };
+      offer(registration.waiting);
+      registration.addEventListener('updatefound', () => {
+        const worker = registration.installing;
+        worker.addEventListener('statechange', () => {
+          if (worker.state === 'installed') offer(worker);
+        });
+      });
+    }).catch((error) => console.warn('the page is not kept for a visit offline: ' + error.message));
+    let taking = false;
+    navigator.serviceWorker.addEventListener('controllerchange', () => {
+      if (taking) location.reload();
+    });
   }
 
   // --- The bar ---------------------------------------------------------------
@@ -161,17 +199,21 @@
       });
     },
     // Called by the program once its texts are in the user's language.
-    trisecantTranslatePage(downloadText, removeText, question, notKept) {
-      downloadButton.textContent = downloadText;
-      deleteButton.textContent = removeText;
-      deleteQuestion = question;
-      notKeptWarning = notKept;
+    trisecantTranslatePage(texts) {
+      downloadButton.textContent = texts.download;
+      deleteButton.textContent = texts.remove;
+      deleteQuestion = texts.question;
+      notKeptWarning = texts.notKept;
+      updateReady = texts.updateReady;
+      updateButton.textContent = texts.takeUpdate;
+      if (!updateButton.hidden) say(updateReady);
       document.documentElement.lang = navigator.language || 'en';
     },
     print: (text) => console.log(text),
     printErr: (text) => console.warn(text),
   };
   module = config;
+  keepThePageForOffline();
   say('Loading the program…');
   createQtAppInstance(config).then((instance) => {
     module = instance;

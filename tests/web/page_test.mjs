@@ -49,11 +49,12 @@ const sleep = (ms) => new Promise((resolve) => setTimeout(resolve, ms));
 // --- The server --------------------------------------------------------------
 
 const types = { '.html': 'text/html', '.js': 'text/javascript', '.css': 'text/css', '.wasm': 'application/wasm',
-                '.png': 'image/png' };
+                '.png': 'image/png', '.webmanifest': 'application/manifest+json' };
 // The page is served at the root and at two sub-folders, as two copies of
 // one site on one host.
 const copies = ['/course-a/trisecant/', '/course-b/trisecant/'];
-const root = path.resolve(options.page);
+// The folder served; a test of an update serves a changed copy.
+let root = path.resolve(options.page);
 const server = http.createServer((request, response) => {
   let address = decodeURIComponent(new URL(request.url, 'http://x').pathname);
   for (const copy of copies)
@@ -571,6 +572,83 @@ try {
 } finally {
   await update.browser.close();
   fs.rmSync(update.profile, { recursive: true, force: true });
+}
+
+// --- A visit without the network, an update, installing ----------------------
+
+// A changed build of the page in a folder of its own: a new version of the
+// service worker, and in each of our files a mark that tells the two apart.
+function changedBuild() {
+  const folder = fs.mkdtempSync(path.join(os.tmpdir(), 'trisecant-second-build-'));
+  fs.cpSync(root, folder, { recursive: true });
+  const edit = (name, change) => fs.writeFileSync(path.join(folder, name),
+                                                  change(fs.readFileSync(path.join(folder, name), 'utf8')));
+  edit('service-worker.js', (text) => text.replace(/const version = '([^']*)'/, "const version = '$1-second'"));
+  edit('index.html', (text) => text.replace('<title>', '<meta name="build" content="second">\n<title>'));
+  edit('page.js', (text) => text + "\nwindow.pageBuild = 'second';\n");
+  edit('trisecant.js', (text) => text + "\nself.programBuild = 'second';\n");
+  return folder;
+}
+
+function buildMarks(page) {
+  return page.evaluate(() => [document.querySelector('meta[name="build"]') ? 'second' : 'first',
+                              window.pageBuild || 'first', self.programBuild || 'first'].join(' '));
+}
+
+if (isChromium) {
+  const visit = await launch('de-DE');
+  const first = root;
+  let second = null;
+  try {
+    const page = await openPage(visit.browser, 'de-DE');
+    // The service worker has kept the page's files.
+    const kept = await page.evaluate(() => Promise.race([navigator.serviceWorker.ready.then(() => true),
+                                                         new Promise((resolve) => setTimeout(resolve, 20000, false))]));
+    await check('installable: Chromium finds nothing that keeps the page from being installed as an app', async () => {
+      const session = await page.createCDPSession();
+      const { installabilityErrors } = await session.send('Page.getInstallabilityErrors');
+      expect(installabilityErrors.length === 0,
+             `it says: ${installabilityErrors.map((error) => error.errorId).join(', ')}`);
+    });
+
+    await check('after one visit the page loads and clicks with no network', async () => {
+      expect(kept, 'no service worker took the page');
+      await page.setOfflineMode(true);
+      try {
+        await load(page, () => page.reload());
+        await clickAt(page, at.Button1);
+        await storedBecomes(page, expected.default, 'after a click offline');
+      } finally {
+        await page.setOfflineMode(false);
+      }
+    });
+
+    await check('an update is taken whole: every file of the old version until the bar\'s button, then every file of the new', async () => {
+      second = changedBuild();
+      root = second;
+      await load(page, () => page.reload());
+      await page.waitForFunction(() => !document.getElementById('take-update').hidden, { timeout: 30000 });
+      expect((await buildMarks(page)) === 'first first first', `the page before the update is ${await buildMarks(page)}`);
+      const bar = await page.$eval('#status', (element) => element.textContent);
+      expect(bar === 'Eine neue Version dieser Seite ist bereit.', `the bar says "${bar}"`);
+      await load(page, () => Promise.all([page.waitForNavigation(), page.click('#take-update')]));
+      expect((await buildMarks(page)) === 'second second second', `the page after the update is ${await buildMarks(page)}`);
+      expect((await stored(page)) === expected.default, 'the update changed result.txt');
+      await page.setOfflineMode(true);
+      try {
+        await load(page, () => page.reload());
+        expect((await buildMarks(page)) === 'second second second', `offline the page is ${await buildMarks(page)}`);
+      } finally {
+        await page.setOfflineMode(false);
+      }
+    });
+    await page.close();
+  } finally {
+    root = first;
+    await visit.browser.close();
+    fs.rmSync(visit.profile, { recursive: true, force: true });
+    if (second) fs.rmSync(second, { recursive: true, force: true });
+  }
 }
 
 // A browser without WebAssembly, or without WebGL, is told so in words.
