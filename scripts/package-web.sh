@@ -32,7 +32,7 @@ web_build
 rm -rf "$folder"
 mkdir -p "$folder"
 page="$build/page"
-cp "$page/index.html" "$page/page.css" "$page/stored-files.js" "$page/page.js" "$page/trisecant.js" "$page/trisecant.wasm" \
+cp "$page/index.html" "$page/page.css" "$page/page-build.js" "$page/page-words.js" "$page/stored-files.js" "$page/page.js" "$page/trisecant.js" "$page/trisecant.wasm" \
   "$page/manifest.webmanifest" "$page/service-worker.js" "$page/icon-192.png" "$page/icon-512.png" \
   "$page/trisecant.png" "$folder/"
 for file in trisecant.wasm trisecant.js; do

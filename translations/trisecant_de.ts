@@ -271,6 +271,26 @@
 <context>
     <name>Page</name>
     <message>
+        <source>Loading the program…</source>
+        <translation>Das Programm wird geladen…</translation>
+    </message>
+    <message>
+        <source>Starting the program…</source>
+        <translation>Das Programm startet…</translation>
+    </message>
+    <message>
+        <source>The program could not be loaded: %1</source>
+        <translation>Das Programm konnte nicht geladen werden: %1</translation>
+    </message>
+    <message>
+        <source>This browser cannot run the program: it has no WebAssembly.</source>
+        <translation>Dieser Browser kann das Programm nicht ausführen: Er hat kein WebAssembly.</translation>
+    </message>
+    <message>
+        <source>This browser cannot show the program: WebGL is switched off or missing.</source>
+        <translation>Dieser Browser kann das Programm nicht zeigen: WebGL ist ausgeschaltet oder fehlt.</translation>
+    </message>
+    <message>
         <source>Download result.txt</source>
         <translation>result.txt herunterladen</translation>
     </message>

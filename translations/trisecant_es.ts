@@ -271,6 +271,26 @@
 <context>
     <name>Page</name>
     <message>
+        <source>Loading the program…</source>
+        <translation>Cargando el programa…</translation>
+    </message>
+    <message>
+        <source>Starting the program…</source>
+        <translation>Iniciando el programa…</translation>
+    </message>
+    <message>
+        <source>The program could not be loaded: %1</source>
+        <translation>No se pudo cargar el programa: %1</translation>
+    </message>
+    <message>
+        <source>This browser cannot run the program: it has no WebAssembly.</source>
+        <translation>Este navegador no puede ejecutar el programa: no tiene WebAssembly.</translation>
+    </message>
+    <message>
+        <source>This browser cannot show the program: WebGL is switched off or missing.</source>
+        <translation>Este navegador no puede mostrar el programa: WebGL está desactivado o no existe.</translation>
+    </message>
+    <message>
         <source>Download result.txt</source>
         <translation>Descargar result.txt</translation>
     </message>

@@ -271,6 +271,26 @@
 <context>
     <name>Page</name>
     <message>
+        <source>Loading the program…</source>
+        <translation>Chargement du programme…</translation>
+    </message>
+    <message>
+        <source>Starting the program…</source>
+        <translation>Démarrage du programme…</translation>
+    </message>
+    <message>
+        <source>The program could not be loaded: %1</source>
+        <translation>Le programme n’a pas pu être chargé : %1</translation>
+    </message>
+    <message>
+        <source>This browser cannot run the program: it has no WebAssembly.</source>
+        <translation>Ce navigateur ne peut pas exécuter le programme : il n’a pas WebAssembly.</translation>
+    </message>
+    <message>
+        <source>This browser cannot show the program: WebGL is switched off or missing.</source>
+        <translation>Ce navigateur ne peut pas afficher le programme : WebGL est désactivé ou absent.</translation>
+    </message>
+    <message>
         <source>Download result.txt</source>
         <translation>Télécharger result.txt</translation>
     </message>

@@ -271,6 +271,26 @@
 <context>
     <name>Page</name>
     <message>
+        <source>Loading the program…</source>
+        <translation>Программа загружается…</translation>
+    </message>
+    <message>
+        <source>Starting the program…</source>
+        <translation>Программа запускается…</translation>
+    </message>
+    <message>
+        <source>The program could not be loaded: %1</source>
+        <translation>Не удалось загрузить программу: %1</translation>
+    </message>
+    <message>
+        <source>This browser cannot run the program: it has no WebAssembly.</source>
+        <translation>Этот браузер не может запустить программу: в нём нет WebAssembly.</translation>
+    </message>
+    <message>
+        <source>This browser cannot show the program: WebGL is switched off or missing.</source>
+        <translation>Этот браузер не может показать программу: WebGL выключен или отсутствует.</translation>
+    </message>
+    <message>
         <source>Download result.txt</source>
         <translation>Скачать result.txt</translation>
     </message>

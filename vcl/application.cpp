@@ -142,7 +142,6 @@ void TApplication::Initialize()
 #endif
     }
     InstallTranslations();
-    TranslatePageControls();
     // Every size, so that the system can choose the one it shows at its
     // scale: pixels as they are, with nothing to decode at start-up, and
     // kept in the format in which the X11 platform hands them on.

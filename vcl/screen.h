@@ -50,10 +50,6 @@ void WriteImageFile(const QImage& image, const std::string& fileName);
 // they were before the click. Nothing to do on a desktop, whose writes are done.
 void StoreWrittenFiles(const std::function<void(const std::string& message)>& failed);
 
-// Gives the page's own controls (a browser's: the bar above the canvas) the
-// texts in the program's language. Nothing on a desktop.
-void TranslatePageControls();
-
 // After the entry has returned: a desktop frees the forms and the Qt
 // application object (finalize) before the process ends. In a page the entry
 // returns only when the start-up failed (the message loop never returns

@@ -68,6 +68,4 @@ void WriteImageFile(const QImage& image, const std::string& fileName)
 
 void StoreWrittenFiles(const std::function<void(const std::string&)>&) {}
 
-void TranslatePageControls() {}
-
 void FinishProgram(const std::function<void()>& finalize) { finalize(); }

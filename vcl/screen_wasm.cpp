@@ -4,17 +4,85 @@
 #include <QByteArray>
 #include <QClipboard>
 #include <QFileDialog>
+#include <QApplication>
 #include <QGuiApplication>
+#include <QKeyEvent>
 #include <QImage>
 #include <QImageWriter>
 #include <QMenu>
 #include <QMessageBox>
+#include <QPointer>
 #include <QWidget>
 #include <emscripten/bind.h>
 #include <emscripten/val.h>
+#include <vector>
 
 #include "exception/exception.h"
 #include "messages/translated_text.h"
+
+namespace {
+
+// The window's widgets that Tab stops at, in the order it does.
+std::vector<QWidget*> TabStops(QWidget* window)
+{
+    std::vector<QWidget*> stops;
+    for (QWidget* widget = window->nextInFocusChain(); widget != window; widget = widget->nextInFocusChain())
+        if (widget->window() == window && (widget->focusPolicy() & Qt::TabFocus) == Qt::TabFocus &&
+            widget->isVisibleTo(window) && widget->isEnabled() && !widget->focusProxy())
+            stops.push_back(widget);
+    return stops;
+}
+
+// Tab at the form's last Tab stop, and Shift+Tab at its first, leave the
+// canvas for the page's own controls, as Tab does between a page's controls:
+// inside the canvas Qt's focus chain goes round and round, and the page's
+// buttons could not be reached by keyboard.
+class TabLeavesTheCanvas : public QObject {
+public:
+    explicit TabLeavesTheCanvas(QWidget* window) : QObject(window), window_(window) {}
+
+protected:
+    bool eventFilter(QObject* target, QEvent* event) override
+    {
+        if (event->type() != QEvent::KeyPress)
+            return false;
+        const auto* key = static_cast<QKeyEvent*>(event);
+        const Qt::KeyboardModifiers modifiers = key->modifiers() & ~Qt::KeypadModifier;
+        const bool forward = key->key() == Qt::Key_Tab && modifiers == Qt::NoModifier;
+        const bool backward = key->key() == Qt::Key_Backtab ||
+                              (key->key() == Qt::Key_Tab && modifiers == Qt::ShiftModifier);
+        QWidget* focus = QApplication::focusWidget();
+        if ((!forward && !backward) || target != focus || focus->window() != window_)
+            return false;
+        const std::vector<QWidget*> stops = TabStops(window_);
+        if (stops.empty() || focus != (forward ? stops.back() : stops.front()))
+            return false;
+        emscripten::val::module_property("trisecantFocusLeaves")(std::string(forward ? "forward" : "backward"));
+        return true;
+    }
+
+private:
+    QWidget* window_;
+};
+
+QPointer<QWidget> formWindow;
+
+// Called by the page when Tab from its last control, or Shift+Tab from its
+// first, comes back into the canvas: the form's first or last stop gets the
+// focus, as the next control would in a page.
+void FocusEnters(const std::string& where)
+{
+    if (!formWindow)
+        return;
+    const std::vector<QWidget*> stops = TabStops(formWindow);
+    if (!stops.empty())
+        (where == "first" ? stops.front() : stops.back())->setFocus(where == "first" ? Qt::TabFocusReason
+                                                                                   : Qt::BacktabFocusReason);
+}
+
+}  // namespace
+
+EMSCRIPTEN_BINDINGS(tab_order) { emscripten::function("trisecantFocusEnters", &FocusEnters); }
 
 void ShowFormWindow(QWidget* window)
 {
@@ -22,6 +90,8 @@ void ShowFormWindow(QWidget* window)
     // and scrolls where the canvas is smaller than its controls.
     window->setWindowFlag(Qt::FramelessWindowHint);
     window->showFullScreen();
+    formWindow = window;
+    qApp->installEventFilter(new TabLeavesTheCanvas(window));
 }
 
 void ShowMessageBox(QMessageBox* box, const std::function<void()>& dismissed)
@@ -110,22 +180,6 @@ void StoreWrittenFiles(const std::function<void(const std::string& message)>& fa
 {
     reportFailure = failed;
     emscripten::val::module_property("trisecantStoreFiles")();
-}
-
-void TranslatePageControls()
-{
-    const auto showTexts = emscripten::val::module_property("trisecantTranslatePage");
-    if (showTexts.isUndefined())
-        return;
-    emscripten::val texts = emscripten::val::object();
-    texts.set("download", TranslatedText("Page", "Download result.txt"));
-    texts.set("remove", TranslatedText("Page", "Delete result.txt"));
-    texts.set("question", TranslatedText("Page", "Empty result.txt? Every block in it is then lost."));
-    texts.set("notKept", TranslatedText("Page", "This browser may clear result.txt with the site's data when it needs "
-                                                "room: download what you want to keep."));
-    texts.set("updateReady", TranslatedText("Page", "A new version of this page is ready."));
-    texts.set("takeUpdate", TranslatedText("Page", "Use the new version"));
-    showTexts(texts);
 }
 
 void FinishProgram(const std::function<void()>&) {}

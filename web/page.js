@@ -15,22 +15,28 @@
   const downloadButton = document.getElementById('download-result');
   const deleteButton = document.getElementById('delete-result');
   const updateButton = document.getElementById('take-update');
-  let deleteQuestion = 'Empty result.txt? Every block in it is then lost.';
-  let updateReady = 'A new version of this page is ready.';
   let module = null;
+
+  // The page's words, in the program's language (page-words.js).
+  const words = PageWords;
+  downloadButton.textContent = words.download;
+  deleteButton.textContent = words.remove;
+  updateButton.textContent = words.takeUpdate;
 
   function say(text) {
     status.textContent = text;
   }
 
+  // What stops the program from running, at the top in place of the form
+  // and of the bar's buttons, which would do nothing.
   function fail(text) {
-    say('');
-    progress.hidden = true;
+    document.getElementById('bar').hidden = true;
     canvas.hidden = true;
     const message = document.createElement('p');
     message.className = 'message';
+    message.setAttribute('role', 'alert');
     message.textContent = text;
-    document.body.appendChild(message);
+    document.body.prepend(message);
   }
 
   function hasWebGL() {
@@ -45,7 +51,6 @@
   const address = new URL('.', location.href).pathname;
   let files = null;
   let persistenceAsked = false;
-  let notKeptWarning = '';
 
   // Once a block is stored, the browser is asked to keep the storage under
   // pressure; where it will not, the bar says so once.
@@ -55,7 +60,7 @@
     navigator.storage.persisted()
       .then((kept) => kept || navigator.storage.persist())
       .then((kept) => {
-        if (!kept) say(notKeptWarning);
+        if (!kept) say(words.notKept);
       })
       .catch(() => {});
   }
@@ -80,7 +85,7 @@
           if (worker.state === 'activated') location.reload();
           else worker.postMessage('take-the-new-version');
         };
-        say(updateReady);
+        say(words.updateReady);
       };
       offer(registration.waiting);
       registration.addEventListener('updatefound', () => {
@@ -112,10 +117,26 @@
   downloadButton.addEventListener('click', download);
 
   deleteButton.addEventListener('click', () => {
-    if (!window.confirm(deleteQuestion)) return;
+    if (!window.confirm(words.question)) return;
     files.empty(resultName).then((failure) => {
       if (failure) say(failure);
     });
+  });
+
+  // The form's Tab order goes on to the page's buttons and comes back
+  // (screen_wasm.cpp sends the focus out at the form's last and first Tab
+  // stops): Tab from the last button enters the form at its first stop,
+  // Shift+Tab from the first button at its last.
+  function barButtons() {
+    return Array.from(document.querySelectorAll('#bar button')).filter((button) => !button.hidden && !button.disabled);
+  }
+  document.getElementById('bar').addEventListener('keydown', (event) => {
+    const buttons = barButtons();
+    const edge = event.shiftKey ? buttons[0] : buttons[buttons.length - 1];
+    if (event.key !== 'Tab' || event.target !== edge || !module.trisecantFocusEnters) return;
+    event.preventDefault();
+    canvas.focus();
+    module.trisecantFocusEnters(event.shiftKey ? 'last' : 'first');
   });
 
   // Qt's canvas hears the keyboard only while it has the focus, and a click
@@ -126,20 +147,22 @@
   // --- Start -----------------------------------------------------------------
 
   if (typeof WebAssembly !== 'object' || typeof WebAssembly.instantiate !== 'function') {
-    fail('This browser cannot run the program: it has no WebAssembly.');
+    fail(words.noWebAssembly);
     return;
   }
   if (!hasWebGL()) {
-    fail('This browser cannot show the program: WebGL is switched off or missing.');
+    fail(words.noWebGL);
     return;
   }
 
   // The .wasm is fetched here rather than by the runtime, so that the page
-  // can show how much of it has arrived.
+  // can show how much of it has arrived: of its size as built, since a
+  // server that sends it compressed gives the compressed length, while the
+  // bytes that arrive are the whole ones.
   function fetchWithProgress(url) {
     return fetch(url).then((response) => {
       if (!response.ok) throw new Error(url + ': ' + response.status);
-      const total = Number(response.headers.get('Content-Length')) || 0;
+      const total = PageBuild.sizes[url] || Number(response.headers.get('Content-Length')) || 0;
       if (!response.body || !total) return response.arrayBuffer();
       const reader = response.body.getReader();
       const chunks = [];
@@ -168,11 +191,11 @@
     instantiateWasm(imports, done) {
       fetchWithProgress('trisecant.wasm')
         .then((bytes) => {
-          say('Starting the program…');
+          say(words.starting);
           return WebAssembly.instantiate(bytes, imports);
         })
         .then((result) => done(result.instance, result.module))
-        .catch((error) => fail('The program could not be loaded: ' + error.message));
+        .catch((error) => fail(words.notLoaded(error.message)));
       return {};
     },
     preRun: [(runtime) => {
@@ -198,23 +221,18 @@
         module.trisecantFilesStored(failure ? failure[0] : '', failure ? failure[1] : '');
       });
     },
-    // Called by the program once its texts are in the user's language.
-    trisecantTranslatePage(texts) {
-      downloadButton.textContent = texts.download;
-      deleteButton.textContent = texts.remove;
-      deleteQuestion = texts.question;
-      notKeptWarning = texts.notKept;
-      updateReady = texts.updateReady;
-      updateButton.textContent = texts.takeUpdate;
-      if (!updateButton.hidden) say(updateReady);
-      document.documentElement.lang = navigator.language || 'en';
+    // Called by the program when Tab leaves the form's first or last stop.
+    trisecantFocusLeaves(direction) {
+      const buttons = barButtons();
+      const next = direction === 'forward' ? buttons[0] : buttons[buttons.length - 1];
+      if (next) next.focus();
     },
     print: (text) => console.log(text),
     printErr: (text) => console.warn(text),
   };
   module = config;
   keepThePageForOffline();
-  say('Loading the program…');
+  say(words.loading);
   createQtAppInstance(config).then((instance) => {
     module = instance;
   });

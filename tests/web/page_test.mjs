@@ -393,6 +393,31 @@ try {
     await storedBecomes(page, wanted, 'after Yes');
   });
 
+  await check('Tab leaves the form at its last stop for the page\'s buttons, Shift+Tab comes back, and both ways round', async () => {
+    const focused = () => page.evaluate(() => document.activeElement.id);
+    const press = async (shift) => {
+      if (shift) await page.keyboard.down('Shift');
+      await page.keyboard.press('Tab');
+      if (shift) await page.keyboard.up('Shift');
+      await sleep(60);
+      return focused();
+    };
+    await clickAt(page, at.Edit1);
+    let presses = 0;
+    while ((await focused()) === 'screen' && presses < 30) {
+      await press(false);
+      presses++;
+    }
+    expect((await focused()) === 'download-result', `after ${presses} presses of Tab the focus is on "${await focused()}"`);
+    expect(presses >= 11, `Tab left the form after ${presses} presses, before its last stop`);
+    const way = [[false, 'delete-result'], [false, 'screen'], [true, 'delete-result'], [true, 'download-result'],
+                 [true, 'screen'], [false, 'download-result']];
+    for (const [shift, wanted] of way) {
+      const now = await press(shift);
+      expect(now === wanted, `${shift ? 'Shift+Tab' : 'Tab'} went to "${now}", not "${wanted}"`);
+    }
+  });
+
   await page.close();
 } finally {
   await german.browser.close();
@@ -651,29 +676,42 @@ if (isChromium) {
   }
 }
 
-// A browser without WebAssembly, or without WebGL, is told so in words.
+// A browser without WebAssembly, or without WebGL, is told so in words, in
+// its language, at the top of the page in place of the form and the bar.
 if (isChromium) {
   const bare = await launch('en-US');
   try {
+    const webGLRemoved = () => {
+      const getContext = HTMLCanvasElement.prototype.getContext;
+      HTMLCanvasElement.prototype.getContext = function (kind, ...rest) {
+        return /webgl/.test(kind) ? null : getContext.call(this, kind, ...rest);
+      };
+    };
     const cases = [
-      { missing: 'WebAssembly', remove: () => { delete window.WebAssembly; },
+      { missing: 'WebAssembly', language: 'en-US', remove: () => { delete window.WebAssembly; },
         words: 'This browser cannot run the program: it has no WebAssembly.' },
-      { missing: 'WebGL', remove: () => {
-          const getContext = HTMLCanvasElement.prototype.getContext;
-          HTMLCanvasElement.prototype.getContext = function (kind, ...rest) {
-            return /webgl/.test(kind) ? null : getContext.call(this, kind, ...rest);
-          };
-        },
+      { missing: 'WebGL', language: 'en-US', remove: webGLRemoved,
         words: 'This browser cannot show the program: WebGL is switched off or missing.' },
+      { missing: 'WebAssembly', language: 'de-DE', remove: () => { delete window.WebAssembly; },
+        words: 'Dieser Browser kann das Programm nicht ausführen: Er hat kein WebAssembly.' },
+      { missing: 'WebGL', language: 'de-DE', remove: webGLRemoved,
+        words: 'Dieser Browser kann das Programm nicht zeigen: WebGL ist ausgeschaltet oder fehlt.' },
     ];
     for (const c of cases) {
-      await check(`without ${c.missing} the page says so in words`, async () => {
+      await check(`${c.language} without ${c.missing}: the page says so in words, at the top, without the bar`, async () => {
         const page = await bare.browser.newPage();
+        await page.evaluateOnNewDocument((languages) => {
+          Object.defineProperty(navigator, 'languages', { get: () => languages });
+        }, [c.language]);
         await page.evaluateOnNewDocument(c.remove);
         await page.goto(`${origin}/index.html`);
         await page.waitForFunction(() => document.querySelector('p.message'), { timeout: 20000 });
-        const words = await page.$eval('p.message', (element) => element.textContent);
+        const [words, first, bar, canvas] = await page.evaluate(() => [
+          document.querySelector('p.message').textContent, document.body.firstElementChild.className,
+          getComputedStyle(document.getElementById('bar')).display, getComputedStyle(document.getElementById('screen')).display]);
         expect(words === c.words, `the page says "${words}"`);
+        expect(first === 'message', 'the message is not at the top of the page');
+        expect(bar === 'none' && canvas === 'none', `the bar shows as ${bar}, the canvas as ${canvas}`);
         await page.close();
       });
     }

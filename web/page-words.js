@@ -1,0 +1,41 @@
+// The page's own words, in the language that the program takes: the
+// browser's first preferred one (de-AT is German), from the program's
+// translation sources (page-build.js); English where there is none.
+// lupdate reads this file for the texts it marks, so it keeps to the
+// JavaScript that lupdate understands.
+'use strict';
+
+// eslint-disable-next-line no-unused-vars
+var PageWords = (function () {
+  var first = (navigator.languages && navigator.languages[0]) || navigator.language || 'en';
+  var language = first.split('-')[0].toLowerCase();
+  var translations = PageBuild.texts[language] || {};
+  document.documentElement.lang = PageBuild.texts[language] ? language : 'en';
+
+  // Marks a text for the translation sources.
+  function QT_TRANSLATE_NOOP(context, text) {
+    return text;
+  }
+  // The text in the page's language, with %1, %2... filled in.
+  function tr(text) {
+    var done = translations[text] || text;
+    for (var i = 1; i < arguments.length; i++) done = done.replace('%' + i, arguments[i]);
+    return done;
+  }
+
+  return {
+    loading: tr(QT_TRANSLATE_NOOP('Page', 'Loading the program…')),
+    starting: tr(QT_TRANSLATE_NOOP('Page', 'Starting the program…')),
+    notLoaded: function (reason) {
+      return tr(QT_TRANSLATE_NOOP('Page', 'The program could not be loaded: %1'), reason);
+    },
+    noWebAssembly: tr(QT_TRANSLATE_NOOP('Page', 'This browser cannot run the program: it has no WebAssembly.')),
+    noWebGL: tr(QT_TRANSLATE_NOOP('Page', 'This browser cannot show the program: WebGL is switched off or missing.')),
+    download: tr(QT_TRANSLATE_NOOP('Page', 'Download result.txt')),
+    remove: tr(QT_TRANSLATE_NOOP('Page', 'Delete result.txt')),
+    question: tr(QT_TRANSLATE_NOOP('Page', 'Empty result.txt? Every block in it is then lost.')),
+    notKept: tr(QT_TRANSLATE_NOOP('Page', "This browser may clear result.txt with the site's data when it needs room: download what you want to keep.")),
+    updateReady: tr(QT_TRANSLATE_NOOP('Page', 'A new version of this page is ready.')),
+    takeUpdate: tr(QT_TRANSLATE_NOOP('Page', 'Use the new version')),
+  };
+})();
