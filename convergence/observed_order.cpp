@@ -1,10 +1,11 @@
 #include "observed_order.h"
 
-#include <charconv>
 #include <cmath>
 #include <cstddef>
+#include <cstdint>
 
-#include "number_text/decimal_separator.h"
+#include "number_text/number_text.h"
+#include "numeric/decimal_conversion.h"
 
 namespace {
 
@@ -44,12 +45,27 @@ ObservedOrder EstimateOrder(const std::vector<double>& errors, const std::vector
 
 std::string TwoDecimals(double p)
 {
-    // to_chars, unlike printf, ignores the C library's locale.
-    char text[64];
-    const auto result = std::to_chars(text, text + sizeof text, p, std::chars_format::fixed, 2);
-    std::string digits(text, result.ptr);
-    const auto point = digits.find('.');
-    if (point != std::string::npos)
-        digits.replace(point, 1, DecimalSeparator());
-    return digits;
+    if (!(std::abs(p) < 1e15))
+        return FloatToStr(p);
+    // The hundredths as a whole number, correctly rounded as the fields'
+    // numbers are (numeric/decimal_conversion.h).
+    const double magnitude = std::abs(p);
+    std::uint64_t hundredths = 0;
+    if (magnitude >= 0.01) {
+        // Digits from the first one down to the hundredths.
+        const int digits = ExtendedToDecimal(magnitude, 18).exponent + 3;
+        const RoundedDecimal rounded = ExtendedToDecimal(magnitude, digits);
+        hundredths = rounded.digits;
+        // Rounded up to the next power of ten, the digits count tenths.
+        if (rounded.exponent - digits + 3 > 0)
+            hundredths *= 10;
+    } else if (magnitude >= 0.005) {
+        // The double nearest 0.005 lies above it.
+        hundredths = 1;
+    }
+    std::string fraction = std::to_string(hundredths % 100);
+    if (fraction.size() < 2)
+        fraction.insert(0, "0");
+    const std::string sign = p < 0 && hundredths != 0 ? "-" : "";
+    return sign + std::to_string(hundredths / 100) + DecimalSeparator() + fraction;
 }

@@ -220,6 +220,13 @@ TEST(ObservedOrder, TwoDecimalsInTheUsersNotation)
     EXPECT_EQ(TwoDecimals(2.0722290122479), "2,07");
     EXPECT_EQ(TwoDecimals(1.005), "1,00");  // the double just below 1.005
     EXPECT_EQ(TwoDecimals(12.3456), "12,35");
+    EXPECT_EQ(TwoDecimals(9.996), "10,00");   // rounded up to the next power of ten
+    EXPECT_EQ(TwoDecimals(0.125), "0,12");    // a tie, to even
+    EXPECT_EQ(TwoDecimals(0.0051), "0,01");
+    EXPECT_EQ(TwoDecimals(0.004), "0,00");
+    EXPECT_EQ(TwoDecimals(123456789.014), "123456789,01");
+    EXPECT_EQ(TwoDecimals(-1.5), "-1,50");
+    EXPECT_EQ(TwoDecimals(2e20), "2E20");
 }
 
 // A chart of 640 x 400 pixels over 10^-3 to 10^0, with every edge row.
