@@ -108,7 +108,9 @@ void ConvergenceWindow::Open()
 {
     if (!isVisible()) {
         place_ = true;
-        show();
+        // Not show(): in a browser that shows every window but a dialog
+        // over the whole page, where the form would be out of reach.
+        setVisible(true);
     }
     raise();
     activateWindow();

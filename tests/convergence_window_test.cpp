@@ -167,14 +167,14 @@ TEST_F(ConvergenceWindowTest, CtrlKOpensItFromAFieldWhoseTextStays)
     QTest::keyClick(Form1->Edit2->Widget(), Qt::Key_K, Qt::ControlModifier);
     ASSERT_NE(Form1->Convergence(), nullptr);
     EXPECT_TRUE(Form1->Convergence()->isVisible());
-    // On Linux a field's Ctrl+K would delete to the end of its line.
+    // Some desktops' key schemes give a field Ctrl+K, to delete to the end of its line.
     EXPECT_EQ(Form1->Edit2->GetText(), "0,3");
     EXPECT_EQ(WindowsTitled(title).size(), 1u);
 }
 
-// Ctrl+K is a field's own key only on some systems; Ctrl+A (select all) is
-// one on every system, so a menu item of the plot's with that shortcut shows
-// whose the key is.
+// Ctrl+K is a field's own key only in some desktops' key schemes; Ctrl+A
+// (select all) is one everywhere, so a menu item of the plot's with that
+// shortcut shows whose the key is.
 TEST_F(ConvergenceWindowTest, AShortcutOfThePlotsMenuGoesBeforeAFieldsOwnKey)
 {
     int ran = 0;

@@ -153,8 +153,8 @@ void TImage::SaveToFile(const std::string& FileName) const { WriteImageFile(*sur
 namespace {
 
 // A field takes some keys for itself before the window's shortcuts see them
-// (Ctrl+K deletes to the end of the line on Linux): a menu item's shortcut
-// goes first in the window of its image.
+// (Ctrl+A selects its text, and the key schemes of some desktops give it
+// more): a menu item's shortcut goes first in the window of its image.
 class ShortcutPrecedence : public QObject {
 public:
     explicit ShortcutPrecedence(QAction* action) : QObject(action), action_(action)
