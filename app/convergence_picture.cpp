@@ -7,6 +7,7 @@
 #include <QPen>
 #include <cmath>
 #include <string>
+#include <vector>
 
 #include "messages/translated_text.h"
 
@@ -168,11 +169,20 @@ void PaintSeries(QPainter& painter, const ConvergenceChart& chart, const ChartLa
                              QPointF(layout.IterationX(static_cast<int>(i) + 1), *layout.ValueY(values[i])));
         }
     }
-    for (SeriesId series : chart.Visible()) {
-        const auto values = chart.Values(series);
-        for (std::size_t i = 0; i < values.size(); ++i)
-            if (const auto y = layout.ValueY(values[i]))
-                DrawMark(painter, series, QPointF(layout.IterationX(static_cast<int>(i) + 1), *y));
+    // On an edge row the marks of one iteration stand side by side.
+    const std::vector<SeriesId> visible = chart.Visible();
+    const int count = static_cast<int>(visible.size());
+    for (int k = 0; k < count; ++k) {
+        const auto values = chart.Values(visible[static_cast<std::size_t>(k)]);
+        for (std::size_t i = 0; i < values.size(); ++i) {
+            const int iteration = static_cast<int>(i) + 1;
+            const auto y = layout.ValueY(values[i]);
+            if (!y)
+                continue;
+            const int x = Classify(values[i]) == ValueClass::Positive ? layout.IterationX(iteration)
+                                                                      : layout.EdgeMarkX(iteration, k, count);
+            DrawMark(painter, visible[static_cast<std::size_t>(k)], QPointF(x, *y));
+        }
     }
 }
 

@@ -54,6 +54,12 @@ std::optional<int> ChartLayout::ValueY(double value) const
     return EdgeRowY(kind);
 }
 
+int ChartLayout::EdgeMarkX(int iteration, int series, int count) const
+{
+    // Twice the offset, so that an even count stays on whole pixels.
+    return IterationX(iteration) + (2 * series - (count - 1)) * EdgeMarkSpacing / 2;
+}
+
 std::optional<int> ChartLayout::EdgeRowY(ValueClass kind) const
 {
     switch (kind) {

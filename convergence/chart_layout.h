@@ -52,6 +52,11 @@ public:
     std::optional<int> ValueY(double value) const;
     // The middle row of an edge row (Zero, Infinite, NotANumber), if shown.
     std::optional<int> EdgeRowY(ValueClass kind) const;
+    // The column of the mark of the series-th of `count` series (from 0) in
+    // iteration i on an edge row, where all their marks would otherwise
+    // meet: side by side, a mark's width apart, around the iteration's column.
+    int EdgeMarkX(int iteration, int series, int count) const;
+    static constexpr int EdgeMarkSpacing = 9;
 
 private:
     int width_, height_, iterations_;

@@ -256,6 +256,14 @@ TEST(ChartLayout, PlacesDecadesIterationsAndEdgeRows)
     EXPECT_FALSE(layout.IterationAt(plot.left - 1));
     EXPECT_FALSE(layout.IterationAt(plot.Right() + 1));
 
+    // Marks that meet on an edge row stand side by side, a mark's width apart.
+    EXPECT_EQ(layout.EdgeMarkX(5, 0, 1), layout.IterationX(5));
+    EXPECT_EQ(layout.EdgeMarkX(5, 0, 2), layout.IterationX(5) - 4);
+    EXPECT_EQ(layout.EdgeMarkX(5, 1, 2), layout.IterationX(5) + 4);
+    EXPECT_EQ(layout.EdgeMarkX(5, 0, 3), layout.IterationX(5) - 9);
+    EXPECT_EQ(layout.EdgeMarkX(5, 1, 3), layout.IterationX(5));
+    EXPECT_EQ(layout.EdgeMarkX(5, 3, 4), layout.IterationX(5) + 13);
+
     // Without edge rows the plot takes their room, and they have no place.
     const ChartLayout plain(640, 400, {-3, 0}, 20, false, false, false);
     EXPECT_EQ(plain.Plot().top, 22 + 8);

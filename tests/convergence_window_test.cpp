@@ -321,6 +321,19 @@ TEST(ConvergencePicture, MarksEachValueOnTheScaleOrOnItsEdgeRow)
         EXPECT_GT(dark, 3) << ConvergenceChart::EdgeWord(kind);
     }
 
+    // With SqT and Sq: from iteration 4 on, the error is NaN and both are 0,
+    // their marks side by side on the zero row; in iteration 3 Sq is 1.
+    chart.SetShown(SeriesId::SqT, true);
+    chart.SetShown(SeriesId::Sq, true);
+    picture = ChartPicture(chart, size, QApplication::font());
+    layout = chart.Layout(size.width(), size.height());
+    const int zero = *layout.EdgeRowY(ValueClass::Zero);
+    EXPECT_EQ(colourAt(picture, layout.EdgeMarkX(5, 1, 3), zero), SeriesColor(SeriesId::SqT));
+    EXPECT_EQ(colourAt(picture, layout.EdgeMarkX(5, 2, 3), zero), SeriesColor(SeriesId::Sq));
+    EXPECT_EQ(colourAt(picture, layout.EdgeMarkX(5, 0, 3), *layout.EdgeRowY(ValueClass::NotANumber)),
+              SeriesColor(SeriesId::Error));
+    EXPECT_EQ(colourAt(picture, layout.IterationX(3), *layout.ValueY(1.0)), SeriesColor(SeriesId::Sq));
+
     // Near (-1, -1): the distance from it, in its own colour, on the scale.
     chart.SetIterations(Reference(StartingNearTheOtherRoot()));
     picture = ChartPicture(chart, size, QApplication::font());
