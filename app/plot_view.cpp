@@ -1,6 +1,7 @@
 #include "plot_view.h"
 
 #include <cmath>
+#include <utility>
 
 #include "output/plot_mapping.h"
 #include "number_text/number_text.h"
@@ -45,10 +46,14 @@ std::string PlotDescription(const std::string& hint, const std::optional<Vertex>
     return hint + " " + FillIn(TranslatedText("TForm1", "Newest point: x = %1; y = %2; outside the plot."), {x, y});
 }
 
-void ConnectPlotView(TImage& plot, const std::optional<Vertex>& newest)
+void ConnectPlotView(TImage& plot, const std::optional<Vertex>& newest, TNotifyEvent openConvergence)
 {
     plot.AddPopupMenuItem(TranslatedText("TForm1", "Copy plot"), [&plot](TObject*) { plot.CopyToClipboard(); });
     plot.AddPopupMenuItem(TranslatedText("TForm1", "Save plot as…"), [&plot](TObject*) { SavePlot(plot); });
-    plot.PointHint = PlotPointText;
+    plot.AddPopupMenuItem(TranslatedText("TForm1", "Convergence…"), std::move(openConvergence), "Ctrl+K");
+    // The tooltip also tells of the menu and its shortcut, which nothing else on the form shows.
+    plot.PointHint = [](int X, int Y) {
+        return PlotPointText(X, Y) + "\n" + TranslatedText("TForm1", "Right button: menu; Ctrl+K: convergence chart");
+    };
     plot.DescriptionSource = [&plot, &newest] { return PlotDescription(plot.GetHint(), newest); };
 }

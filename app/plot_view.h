@@ -18,6 +18,8 @@ std::string PlotPointText(int X, int Y);
 // pixel, or that it lies outside the plot, or that none is drawn yet.
 std::string PlotDescription(const std::string& hint, const std::optional<Vertex>& newest);
 
-// Gives the plot its menu (Copy plot, Save plot as…), its tooltip and its
-// description, which reads newest when a screen reader asks.
-void ConnectPlotView(TImage& plot, const std::optional<Vertex>& newest);
+// Gives the plot its menu (Copy plot, Save plot as…, and Convergence… with
+// Ctrl+K, which runs openConvergence), its tooltip (the point, then a line
+// on the menu and Ctrl+K) and its description, which reads newest when a
+// screen reader asks.
+void ConnectPlotView(TImage& plot, const std::optional<Vertex>& newest, TNotifyEvent openConvergence);

@@ -1,5 +1,8 @@
 #include "unit1.h"
 
+#include <utility>
+
+#include "app/convergence_window.h"
 #include "app/iterate_plot.h"
 #include "app/plot_view.h"
 #include "output/result_file.h"
@@ -13,7 +16,23 @@ TForm1* Form1 = nullptr;
 TForm1::TForm1(TComponent* Owner)
     : TForm(Owner, TFORM1, {{"Button1Click", [this](TObject* Sender) { Button1Click(Sender); }}})
 {
-    ConnectPlotView(*Image1, NewestPoint);
+    ConnectPlotView(*Image1, NewestPoint, [this](TObject*) { ShowConvergence(); });
+}
+
+void TForm1::ShowConvergence()
+{
+    if (!ConvergenceChartWindow) {
+        ConvergenceChartWindow = new ConvergenceWindow(Window());
+        ConvergenceChartWindow->ShowIterations(LastClick);
+    }
+    ConvergenceChartWindow->Open();
+}
+
+void TForm1::ShowInConvergenceChart(ClickIterations iterations)
+{
+    LastClick = std::move(iterations);
+    if (ConvergenceChartWindow)
+        ConvergenceChartWindow->ShowIterations(LastClick);
 }
 
 void TForm1::Button1Click(TObject* /*Sender*/)
@@ -34,9 +53,11 @@ void TForm1::Button1Click(TObject* /*Sender*/)
     DrawRootMarker(canvas);
     ResultFile log;
     log.WriteHeader();
+    ClickIterations iterations;
 
     for (int i = 0; i < IterationsPerRun; ++i) {
         ComputeIterate(s);
+        iterations.push_back({s.x, s.y, s.SqT, s.Sq, s.error, IsFlat(s)});
 
         log.WriteRow(s.x, s.y, s.SqT, s.Sq, s.error);
         Form1->Edit7->SetText(FloatToStr(s.x));
@@ -54,6 +75,8 @@ void TForm1::Button1Click(TObject* /*Sender*/)
             PlainStep(s);
         }
     }
+    // The chart shows the click even when its block cannot be written.
+    Form1->ShowInConvergenceChart(std::move(iterations));
     // The block goes to the file whole, once the run is done.
     log.EndBlock();
 }

@@ -2,9 +2,12 @@
 
 #include <optional>
 
+#include "convergence/iteration_record.h"
 #include "vcl/controls.h"
 #include "vcl/forms.h"
 #include "solver/vertex.h"
+
+class ConvergenceWindow;
 
 // The program's one window: three vertices in, the newest point and the
 // triangle's measures out, and the plot of the iterates.
@@ -29,9 +32,21 @@ public:
     // One run of 20 iterations from the triangle in Edit1 to Edit6.
     void Button1Click(TObject* Sender);
 
+    // Opens the window of the last click's convergence chart beside the
+    // form, or raises it (the plot's menu, Ctrl+K).
+    void ShowConvergence();
+    // That window, once it has been opened.
+    ConvergenceWindow* Convergence() const { return ConvergenceChartWindow; }
+
 private:
+    // The click's iterations for the chart, which follows every click.
+    void ShowInConvergenceChart(ClickIterations iterations);
+
     // The newest iterate, for the plot's description.
     std::optional<Vertex> NewestPoint;
+    ClickIterations LastClick;
+    // Made when first opened; the form's window frees it.
+    ConvergenceWindow* ConvergenceChartWindow = nullptr;
 };
 
 extern TForm1* Form1;

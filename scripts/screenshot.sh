@@ -2,8 +2,9 @@
 # Makes the README's pictures: the program under Xvfb in a German locale,
 # after one click with the default triangle. Writes docs/window.png (the
 # window at its designed size), docs/window-enlarged.png (the window enlarged
-# to show the whole plot) and docs/plot-detail.png (the plot near the root,
-# magnified eight times).
+# to show the whole plot), docs/plot-detail.png (the plot near the root,
+# magnified eight times) and docs/convergence.png (the convergence chart's
+# window).
 set -euo pipefail
 top="$(cd "$(dirname "$0")/.." && pwd)"
 "$top/scripts/install-dependencies.sh" test
@@ -46,4 +47,10 @@ import -window "$window" "$work/window-enlarged.png"
 # Image pixel (X, Y) is at (40 + X, 264 + Y) in the client area.
 convert "$work/window-enlarged.png" -crop 100x100+520+744 +repage -filter point -resize 800% \
   "$work/plot-detail.png"
-for picture in window.png window-enlarged.png plot-detail.png; do keep_or_replace "$picture"; done
+# The convergence chart of that click, which Ctrl+K opens.
+xdotool windowfocus --sync "$window"
+xdotool key ctrl+k
+chart=$(wait_for_window "Konvergenz.*trisecant")
+sleep 1
+import -window "$chart" "$work/convergence.png"
+for picture in window.png window-enlarged.png plot-detail.png convergence.png; do keep_or_replace "$picture"; done

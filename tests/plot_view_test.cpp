@@ -63,6 +63,9 @@ std::string Differences(const QImage& image)
     return differing == 0 ? "" : std::to_string(differing) + " pixels differ," + first;
 }
 
+// The tooltip's last line, under the point's.
+const std::string menuLine = "\nRight button: menu; Ctrl+K: convergence chart";
+
 // The tooltip that hovering over image pixel (X, Y) brings up.
 std::string TooltipAt(int X, int Y)
 {
@@ -107,7 +110,7 @@ protected:
     std::optional<TSaveDialog> asked_;
 };
 
-TEST_F(PlotViewTest, TheRightButtonOpensAMenuWithCopyThenSave)
+TEST_F(PlotViewTest, TheRightButtonOpensAMenuWithCopySaveThenConvergence)
 {
     QStringList shown;
     QTimer watcher;
@@ -122,7 +125,7 @@ TEST_F(PlotViewTest, TheRightButtonOpensAMenuWithCopyThenSave)
     const QPoint pos(300, 200);
     QContextMenuEvent rightClick(QContextMenuEvent::Mouse, pos, PlotWidget()->mapToGlobal(pos));
     QApplication::sendEvent(PlotWidget(), &rightClick);
-    EXPECT_EQ(shown, (QStringList{"Copy plot", "Save plot as…"}));
+    EXPECT_EQ(shown, (QStringList{"Copy plot", "Save plot as…", "Convergence…"}));
 }
 
 TEST_F(PlotViewTest, CopyPutsThePlotPixelForPixelOnTheClipboard)
@@ -185,7 +188,7 @@ TEST_F(PlotViewTest, TheTooltipShowsThePointUnderThePointer)
         {999, 0, "x = 0,2\ny = -0,2"},    {0, 999, "x = -0,2\ny = 0,2"},
         {910, 777, "x = 0,164\ny = 0,111"}, {501, 498, "x = 0,001\ny = -0,001"},
     };
-    for (const auto& c : cases) EXPECT_EQ(TooltipAt(c.X, c.Y), c.text) << c.X << "," << c.Y;
+    for (const auto& c : cases) EXPECT_EQ(TooltipAt(c.X, c.Y), c.text + menuLine) << c.X << "," << c.Y;
 }
 
 // A plain shown form: the fixture above clicks the defaults, which need a
@@ -195,7 +198,7 @@ using PlotViewUnderAPointLocaleTest = ShownFormTest;
 TEST_F(PlotViewUnderAPointLocaleTest, TheTooltipHasADecimalPoint)
 {
     const LocaleEnvironment english("en_US.UTF-8");
-    EXPECT_EQ(TooltipAt(910, 0), "x = 0.164\ny = -0.2");
+    EXPECT_EQ(TooltipAt(910, 0), "x = 0.164\ny = -0.2" + menuLine);
 }
 
 TEST_F(PlotViewTest, NothingOfThisTakesTheFocusOrChangesAPixel)

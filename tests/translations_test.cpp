@@ -1,4 +1,6 @@
 #include <QAbstractButton>
+#include <QAction>
+#include <QCheckBox>
 #include <QApplication>
 #include <QCoreApplication>
 #include <QLibraryInfo>
@@ -10,6 +12,7 @@
 #include <gtest/gtest.h>
 #include <string>
 
+#include "app/convergence_window.h"
 #include "app/unit1.h"
 #include "language_environment.h"
 #include "translated_form.h"
@@ -31,9 +34,25 @@ TEST_F(Translations, EveryPartOfTheWindowIsTranslated)
     EXPECT_EQ(Form1->Image1->Widget()->accessibleName(), "Diagramm");
     EXPECT_EQ(Form1->Edit10->GetHint(), "Sq: das Quadrat der längsten Seite des Dreiecks der letzten Iteration");
     const QList<QAction*> menu = Form1->Image1->Widget()->actions();
-    ASSERT_EQ(menu.size(), 2);
+    ASSERT_EQ(menu.size(), 3);
     EXPECT_EQ(menu[0]->text(), "Diagramm kopieren");
     EXPECT_EQ(menu[1]->text(), "Diagramm speichern unter…");
+    EXPECT_EQ(menu[2]->text(), "Konvergenz…");
+
+    // The convergence chart's window.
+    Form1->ShowConvergence();
+    ConvergenceWindow* chart = Form1->Convergence();
+    ASSERT_NE(chart, nullptr);
+    EXPECT_EQ(chart->windowTitle(), "Konvergenz — trisecant");
+    EXPECT_EQ(chart->View()->accessibleName(), "Konvergenzdiagramm");
+    const QList<QAction*> chartMenu = chart->View()->actions();
+    ASSERT_EQ(chartMenu.size(), 2);
+    EXPECT_EQ(chartMenu[0]->text(), "Konvergenzdiagramm kopieren");
+    EXPECT_EQ(chartMenu[1]->text(), "Konvergenzdiagramm speichern unter…");
+    EXPECT_EQ(chart->Switch(SeriesId::SqT)->text(), "SqT (Dreiecksfläche)");
+    EXPECT_EQ(chart->Switch(SeriesId::Sq)->text(), "Sq (Quadrat der längsten Seite)");
+    EXPECT_EQ(chart->Chart().OrderSentence(),
+              "Noch nichts zu zeigen: Klicken Sie auf Button1, um das Verfahren auszuführen.");
 }
 
 TEST_F(Translations, ATextWithoutATranslationStaysEnglish)

@@ -4,10 +4,12 @@
 #include <QGuiApplication>
 #include <algorithm>
 #include <QScreen>
+#include <QTest>
 #include <QWidget>
 #include <gtest/gtest.h>
 #include <string>
 
+#include "app/convergence_window.h"
 #include "vcl/window_placement.h"
 #include "support/shown_form_test.h"
 
@@ -40,6 +42,30 @@ TEST(PlaceWithin, KeepsWhatFitsAndMovesInOrShrinksWhatDoesNot)
     }
 }
 
+TEST(PlaceBeside, PutsTheWindowOnTheFirstSideWithRoomElseShrinksOrMovesItOnTheScreen)
+{
+    const QSize size(640, 480), least(400, 300);
+    const struct {
+        const char* what;
+        QRect beside, area, placed;
+    } cases[] = {
+        {"right", {100, 100, 400, 300}, {0, 0, 1920, 1080}, {500, 100, 640, 480}},
+        {"right, under a panel", designed, {0, 40, 1920, 1040}, {1088, 300, 640, 480}},
+        {"left, where the right is too narrow", {1000, 100, 800, 600}, {0, 0, 1920, 1080}, {360, 100, 640, 480}},
+        {"left, moved up onto the screen", {1200, 800, 400, 200}, {0, 0, 1920, 1080}, {560, 600, 640, 480}},
+        {"below", {0, 0, 1920, 400}, {0, 0, 1920, 1080}, {0, 400, 640, 480}},
+        {"above", {0, 600, 1920, 480}, {0, 0, 1920, 1080}, {0, 120, 640, 480}},
+        {"above, as tall as the room", designed, {0, 0, 1280, 1024}, {276, 0, 640, 300}},
+        {"the first of two equal rooms", {450, 200, 380, 700}, {0, 0, 1280, 1024}, {830, 200, 450, 480}},
+        {"no room: right of it, moved onto the screen", {212, 156, 812, 612}, {0, 0, 1024, 768}, {384, 156, 640, 480}},
+        {"no room on a small screen", {0, 0, 640, 512}, {0, 0, 640, 512}, {0, 0, 640, 480}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_EQ(PlaceBeside(c.beside, size, least, c.area), c.placed);
+    }
+}
+
 // The program's window on the test's screen (its size in Qt's logical
 // pixels, which a scale of 200 % halves): outer place and size, frame included.
 class FormWindowTest : public ShownFormTest {};
@@ -61,6 +87,30 @@ TEST_F(FormWindowTest, LiesWhollyOnTheScreen)
                                         << screen->availableSize().height() << " is none of the test's";
     EXPECT_EQ(Form1->Window()->frameGeometry(), known->window);
     EXPECT_TRUE(screen->availableGeometry().contains(Form1->Window()->frameGeometry()));
+}
+
+// The convergence chart's window beside it: above the form where only that
+// side has room enough, over part of it where no side has.
+TEST_F(FormWindowTest, TheConvergenceWindowLiesBesideItWhollyOnTheScreen)
+{
+    const struct {
+        QSize screen;
+        QRect window;
+    } screens[] = {
+        {{1280, 1024}, {276, 0, 640, 300}},
+        {{1024, 768}, {384, 156, 640, 480}},
+        {{640, 512}, {0, 0, 640, 480}},
+    };
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    const auto known = std::find_if(std::begin(screens), std::end(screens),
+                                    [screen](const auto& s) { return s.screen == screen->availableSize(); });
+    ASSERT_NE(known, std::end(screens));
+    Form1->ShowConvergence();
+    ConvergenceWindow* window = Form1->Convergence();
+    ASSERT_NE(window, nullptr);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
+    EXPECT_EQ(window->frameGeometry(), known->window);
+    EXPECT_TRUE(screen->availableGeometry().contains(window->frameGeometry()));
 }
 
 }  // namespace

@@ -129,6 +129,14 @@
 <context>
     <name>TForm1</name>
     <message>
+        <source>Right button: menu; Ctrl+K: convergence chart</source>
+        <translation>Rechte Maustaste: Menü; Strg+K: Konvergenzdiagramm</translation>
+    </message>
+    <message>
+        <source>Convergence…</source>
+        <translation>Konvergenz…</translation>
+    </message>
+    <message>
         <source>Plot</source>
         <translation>Diagramm</translation>
     </message>
@@ -324,6 +332,113 @@
     <message>
         <source>the browser does not let this page store files (%1)</source>
         <translation>der Browser lässt diese Seite keine Dateien speichern (%1)</translation>
+    </message>
+</context>
+<context>
+    <name>Convergence</name>
+    <message>
+        <source>error</source>
+        <translation>Fehler</translation>
+    </message>
+    <message>
+        <source>distance from (-1, -1)</source>
+        <translation>Abstand von (-1, -1)</translation>
+    </message>
+    <message>
+        <source>rotation step (povorot)</source>
+        <translation>Drehschritt (povorot)</translation>
+    </message>
+    <message>
+        <source>iteration</source>
+        <translation>Iteration</translation>
+    </message>
+    <message>
+        <source>Convergence — trisecant</source>
+        <translation>Konvergenz — trisecant</translation>
+    </message>
+    <message>
+        <source>Convergence chart</source>
+        <translation>Konvergenzdiagramm</translation>
+    </message>
+    <message>
+        <source>Copy chart</source>
+        <translation>Konvergenzdiagramm kopieren</translation>
+    </message>
+    <message>
+        <source>Save chart as…</source>
+        <translation>Konvergenzdiagramm speichern unter…</translation>
+    </message>
+    <message>
+        <source>Save chart as</source>
+        <translation>Konvergenzdiagramm speichern unter</translation>
+    </message>
+    <message>
+        <source>PNG images (*.png)</source>
+        <translation>PNG-Bilder (*.png)</translation>
+    </message>
+    <message>
+        <source>convergence.png</source>
+        <translation>konvergenz.png</translation>
+    </message>
+    <message>
+        <source>error (distance from (0, 0))</source>
+        <translation>Fehler (Abstand von (0, 0))</translation>
+    </message>
+    <message>
+        <source>SqT (triangle area)</source>
+        <translation>SqT (Dreiecksfläche)</translation>
+    </message>
+    <message>
+        <source>Sq (longest side squared)</source>
+        <translation>Sq (Quadrat der längsten Seite)</translation>
+    </message>
+    <message>
+        <source>Nothing to show yet: click Button1 to run the method.</source>
+        <translation>Noch nichts zu zeigen: Klicken Sie auf Button1, um das Verfahren auszuführen.</translation>
+    </message>
+    <message>
+        <source>observed order p ≈ %1 (from the distances from (-1, -1) of iterations %2, %3 and %4)</source>
+        <translation>beobachtete Ordnung p ≈ %1 (aus den Abständen von (-1, -1) der Iterationen %2, %3 und %4)</translation>
+    </message>
+    <message>
+        <source>observed order p ≈ %1 (from the errors of iterations %2, %3 and %4)</source>
+        <translation>beobachtete Ordnung p ≈ %1 (aus den Fehlern der Iterationen %2, %3 und %4)</translation>
+    </message>
+    <message>
+        <source>no observed order: fewer than three consecutive iterations without a rotation step have a finite, non-zero error</source>
+        <translation>keine beobachtete Ordnung: Weniger als drei aufeinanderfolgende Iterationen ohne Drehschritt haben einen endlichen Fehler ungleich null</translation>
+    </message>
+    <message>
+        <source>no observed order: in no three consecutive iterations without a rotation step does the error fall, so the run does not converge</source>
+        <translation>keine beobachtete Ordnung: In keinen drei aufeinanderfolgenden Iterationen ohne Drehschritt fällt der Fehler, der Lauf konvergiert also nicht</translation>
+    </message>
+    <message>
+        <source>The run approaches neither root.</source>
+        <translation>Der Lauf nähert sich keiner der beiden Nullstellen.</translation>
+    </message>
+    <message>
+        <source>The run approaches the other root %1: its error from (0, 0) stays near %2, and the chart also shows its distance from %1.</source>
+        <translation>Der Lauf nähert sich der anderen Nullstelle %1: Sein Fehler zu (0, 0) bleibt bei etwa %2, und das Diagramm zeigt auch seinen Abstand von %1.</translation>
+    </message>
+    <message>
+        <source>The run approaches the root %1.</source>
+        <translation>Der Lauf nähert sich der Nullstelle %1.</translation>
+    </message>
+    <message>
+        <source>Convergence chart: the error of each iteration of the last click on a log scale.</source>
+        <translation>Konvergenzdiagramm: der Fehler jeder Iteration des letzten Klicks auf logarithmischer Skala.</translation>
+    </message>
+    <message>
+        <source>Last error: %1.</source>
+        <translation>Letzter Fehler: %1.</translation>
+    </message>
+    <message>
+        <source>Iteration %1</source>
+        <translation>Iteration %1</translation>
+    </message>
+    <message>
+        <source>rotation step</source>
+        <translation>Drehschritt</translation>
     </message>
 </context>
 </TS>

@@ -129,6 +129,14 @@
 <context>
     <name>TForm1</name>
     <message>
+        <source>Right button: menu; Ctrl+K: convergence chart</source>
+        <translation>Botón derecho: menú; Ctrl+K: gráfica de convergencia</translation>
+    </message>
+    <message>
+        <source>Convergence…</source>
+        <translation>Convergencia…</translation>
+    </message>
+    <message>
         <source>Plot</source>
         <translation>Gráfica</translation>
     </message>
@@ -324,6 +332,113 @@
     <message>
         <source>the browser does not let this page store files (%1)</source>
         <translation>el navegador no deja que esta página guarde archivos (%1)</translation>
+    </message>
+</context>
+<context>
+    <name>Convergence</name>
+    <message>
+        <source>error</source>
+        <translation>error</translation>
+    </message>
+    <message>
+        <source>distance from (-1, -1)</source>
+        <translation>distancia a (-1, -1)</translation>
+    </message>
+    <message>
+        <source>rotation step (povorot)</source>
+        <translation>paso de giro (povorot)</translation>
+    </message>
+    <message>
+        <source>iteration</source>
+        <translation>iteración</translation>
+    </message>
+    <message>
+        <source>Convergence — trisecant</source>
+        <translation>Convergencia — trisecant</translation>
+    </message>
+    <message>
+        <source>Convergence chart</source>
+        <translation>Gráfica de convergencia</translation>
+    </message>
+    <message>
+        <source>Copy chart</source>
+        <translation>Copiar gráfica de convergencia</translation>
+    </message>
+    <message>
+        <source>Save chart as…</source>
+        <translation>Guardar gráfica de convergencia como…</translation>
+    </message>
+    <message>
+        <source>Save chart as</source>
+        <translation>Guardar gráfica de convergencia como</translation>
+    </message>
+    <message>
+        <source>PNG images (*.png)</source>
+        <translation>Imágenes PNG (*.png)</translation>
+    </message>
+    <message>
+        <source>convergence.png</source>
+        <translation>convergencia.png</translation>
+    </message>
+    <message>
+        <source>error (distance from (0, 0))</source>
+        <translation>error (distancia a (0, 0))</translation>
+    </message>
+    <message>
+        <source>SqT (triangle area)</source>
+        <translation>SqT (área del triángulo)</translation>
+    </message>
+    <message>
+        <source>Sq (longest side squared)</source>
+        <translation>Sq (cuadrado del lado más largo)</translation>
+    </message>
+    <message>
+        <source>Nothing to show yet: click Button1 to run the method.</source>
+        <translation>Aún no hay nada que mostrar: haga clic en Button1 para ejecutar el método.</translation>
+    </message>
+    <message>
+        <source>observed order p ≈ %1 (from the distances from (-1, -1) of iterations %2, %3 and %4)</source>
+        <translation>orden observado p ≈ %1 (a partir de las distancias a (-1, -1) de las iteraciones %2, %3 y %4)</translation>
+    </message>
+    <message>
+        <source>observed order p ≈ %1 (from the errors of iterations %2, %3 and %4)</source>
+        <translation>orden observado p ≈ %1 (a partir de los errores de las iteraciones %2, %3 y %4)</translation>
+    </message>
+    <message>
+        <source>no observed order: fewer than three consecutive iterations without a rotation step have a finite, non-zero error</source>
+        <translation>sin orden observado: menos de tres iteraciones consecutivas sin paso de giro tienen un error finito y distinto de cero</translation>
+    </message>
+    <message>
+        <source>no observed order: in no three consecutive iterations without a rotation step does the error fall, so the run does not converge</source>
+        <translation>sin orden observado: en ninguna terna de iteraciones consecutivas sin paso de giro disminuye el error, así que la ejecución no converge</translation>
+    </message>
+    <message>
+        <source>The run approaches neither root.</source>
+        <translation>La ejecución no se acerca a ninguna de las dos raíces.</translation>
+    </message>
+    <message>
+        <source>The run approaches the other root %1: its error from (0, 0) stays near %2, and the chart also shows its distance from %1.</source>
+        <translation>La ejecución se acerca a la otra raíz %1: su error respecto a (0, 0) se queda cerca de %2, y la gráfica muestra también su distancia a %1.</translation>
+    </message>
+    <message>
+        <source>The run approaches the root %1.</source>
+        <translation>La ejecución se acerca a la raíz %1.</translation>
+    </message>
+    <message>
+        <source>Convergence chart: the error of each iteration of the last click on a log scale.</source>
+        <translation>Gráfica de convergencia: el error de cada iteración del último clic en escala logarítmica.</translation>
+    </message>
+    <message>
+        <source>Last error: %1.</source>
+        <translation>Último error: %1.</translation>
+    </message>
+    <message>
+        <source>Iteration %1</source>
+        <translation>Iteración %1</translation>
+    </message>
+    <message>
+        <source>rotation step</source>
+        <translation>paso de giro</translation>
     </message>
 </context>
 </TS>

@@ -129,6 +129,14 @@
 <context>
     <name>TForm1</name>
     <message>
+        <source>Right button: menu; Ctrl+K: convergence chart</source>
+        <translation>Bouton droit : menu ; Ctrl+K : graphique de convergence</translation>
+    </message>
+    <message>
+        <source>Convergence…</source>
+        <translation>Convergence…</translation>
+    </message>
+    <message>
         <source>Plot</source>
         <translation>Graphique</translation>
     </message>
@@ -324,6 +332,113 @@
     <message>
         <source>the browser does not let this page store files (%1)</source>
         <translation>le navigateur ne laisse pas cette page enregistrer de fichiers (%1)</translation>
+    </message>
+</context>
+<context>
+    <name>Convergence</name>
+    <message>
+        <source>error</source>
+        <translation>erreur</translation>
+    </message>
+    <message>
+        <source>distance from (-1, -1)</source>
+        <translation>distance à (-1, -1)</translation>
+    </message>
+    <message>
+        <source>rotation step (povorot)</source>
+        <translation>pas de rotation (povorot)</translation>
+    </message>
+    <message>
+        <source>iteration</source>
+        <translation>itération</translation>
+    </message>
+    <message>
+        <source>Convergence — trisecant</source>
+        <translation>Convergence — trisecant</translation>
+    </message>
+    <message>
+        <source>Convergence chart</source>
+        <translation>Graphique de convergence</translation>
+    </message>
+    <message>
+        <source>Copy chart</source>
+        <translation>Copier le graphique de convergence</translation>
+    </message>
+    <message>
+        <source>Save chart as…</source>
+        <translation>Enregistrer le graphique de convergence sous…</translation>
+    </message>
+    <message>
+        <source>Save chart as</source>
+        <translation>Enregistrer le graphique de convergence sous</translation>
+    </message>
+    <message>
+        <source>PNG images (*.png)</source>
+        <translation>Images PNG (*.png)</translation>
+    </message>
+    <message>
+        <source>convergence.png</source>
+        <translation>convergence.png</translation>
+    </message>
+    <message>
+        <source>error (distance from (0, 0))</source>
+        <translation>erreur (distance à (0, 0))</translation>
+    </message>
+    <message>
+        <source>SqT (triangle area)</source>
+        <translation>SqT (aire du triangle)</translation>
+    </message>
+    <message>
+        <source>Sq (longest side squared)</source>
+        <translation>Sq (carré du plus grand côté)</translation>
+    </message>
+    <message>
+        <source>Nothing to show yet: click Button1 to run the method.</source>
+        <translation>Rien à montrer pour l’instant : cliquez sur Button1 pour exécuter la méthode.</translation>
+    </message>
+    <message>
+        <source>observed order p ≈ %1 (from the distances from (-1, -1) of iterations %2, %3 and %4)</source>
+        <translation>ordre observé p ≈ %1 (d’après les distances à (-1, -1) des itérations %2, %3 et %4)</translation>
+    </message>
+    <message>
+        <source>observed order p ≈ %1 (from the errors of iterations %2, %3 and %4)</source>
+        <translation>ordre observé p ≈ %1 (d’après les erreurs des itérations %2, %3 et %4)</translation>
+    </message>
+    <message>
+        <source>no observed order: fewer than three consecutive iterations without a rotation step have a finite, non-zero error</source>
+        <translation>pas d’ordre observé : moins de trois itérations consécutives sans pas de rotation ont une erreur finie et non nulle</translation>
+    </message>
+    <message>
+        <source>no observed order: in no three consecutive iterations without a rotation step does the error fall, so the run does not converge</source>
+        <translation>pas d’ordre observé : dans aucune suite de trois itérations consécutives sans pas de rotation l’erreur ne diminue, l’exécution ne converge donc pas</translation>
+    </message>
+    <message>
+        <source>The run approaches neither root.</source>
+        <translation>L’exécution ne s’approche d’aucune des deux racines.</translation>
+    </message>
+    <message>
+        <source>The run approaches the other root %1: its error from (0, 0) stays near %2, and the chart also shows its distance from %1.</source>
+        <translation>L’exécution s’approche de l’autre racine %1 : son erreur par rapport à (0, 0) reste proche de %2, et le graphique montre aussi sa distance à %1.</translation>
+    </message>
+    <message>
+        <source>The run approaches the root %1.</source>
+        <translation>L’exécution s’approche de la racine %1.</translation>
+    </message>
+    <message>
+        <source>Convergence chart: the error of each iteration of the last click on a log scale.</source>
+        <translation>Graphique de convergence : l’erreur de chaque itération du dernier clic sur une échelle logarithmique.</translation>
+    </message>
+    <message>
+        <source>Last error: %1.</source>
+        <translation>Dernière erreur : %1.</translation>
+    </message>
+    <message>
+        <source>Iteration %1</source>
+        <translation>Itération %1</translation>
+    </message>
+    <message>
+        <source>rotation step</source>
+        <translation>pas de rotation</translation>
     </message>
 </context>
 </TS>

@@ -129,6 +129,14 @@
 <context>
     <name>TForm1</name>
     <message>
+        <source>Right button: menu; Ctrl+K: convergence chart</source>
+        <translation>Правая кнопка: меню; Ctrl+K: график сходимости</translation>
+    </message>
+    <message>
+        <source>Convergence…</source>
+        <translation>Сходимость…</translation>
+    </message>
+    <message>
         <source>Plot</source>
         <translation>График</translation>
     </message>
@@ -324,6 +332,113 @@
     <message>
         <source>the browser does not let this page store files (%1)</source>
         <translation>браузер не разрешает этой странице сохранять файлы (%1)</translation>
+    </message>
+</context>
+<context>
+    <name>Convergence</name>
+    <message>
+        <source>error</source>
+        <translation>погрешность</translation>
+    </message>
+    <message>
+        <source>distance from (-1, -1)</source>
+        <translation>расстояние до (-1, -1)</translation>
+    </message>
+    <message>
+        <source>rotation step (povorot)</source>
+        <translation>шаг поворота (povorot)</translation>
+    </message>
+    <message>
+        <source>iteration</source>
+        <translation>итерация</translation>
+    </message>
+    <message>
+        <source>Convergence — trisecant</source>
+        <translation>Сходимость — trisecant</translation>
+    </message>
+    <message>
+        <source>Convergence chart</source>
+        <translation>График сходимости</translation>
+    </message>
+    <message>
+        <source>Copy chart</source>
+        <translation>Копировать график сходимости</translation>
+    </message>
+    <message>
+        <source>Save chart as…</source>
+        <translation>Сохранить график сходимости как…</translation>
+    </message>
+    <message>
+        <source>Save chart as</source>
+        <translation>Сохранить график сходимости как</translation>
+    </message>
+    <message>
+        <source>PNG images (*.png)</source>
+        <translation>Изображения PNG (*.png)</translation>
+    </message>
+    <message>
+        <source>convergence.png</source>
+        <translation>сходимость.png</translation>
+    </message>
+    <message>
+        <source>error (distance from (0, 0))</source>
+        <translation>погрешность (расстояние до (0, 0))</translation>
+    </message>
+    <message>
+        <source>SqT (triangle area)</source>
+        <translation>SqT (площадь треугольника)</translation>
+    </message>
+    <message>
+        <source>Sq (longest side squared)</source>
+        <translation>Sq (квадрат самой длинной стороны)</translation>
+    </message>
+    <message>
+        <source>Nothing to show yet: click Button1 to run the method.</source>
+        <translation>Пока нечего показать: нажмите Button1, чтобы выполнить метод.</translation>
+    </message>
+    <message>
+        <source>observed order p ≈ %1 (from the distances from (-1, -1) of iterations %2, %3 and %4)</source>
+        <translation>наблюдаемый порядок p ≈ %1 (по расстояниям до (-1, -1) в итерациях %2, %3 и %4)</translation>
+    </message>
+    <message>
+        <source>observed order p ≈ %1 (from the errors of iterations %2, %3 and %4)</source>
+        <translation>наблюдаемый порядок p ≈ %1 (по погрешностям итераций %2, %3 и %4)</translation>
+    </message>
+    <message>
+        <source>no observed order: fewer than three consecutive iterations without a rotation step have a finite, non-zero error</source>
+        <translation>наблюдаемого порядка нет: менее трёх идущих подряд итераций без шага поворота имеют конечную ненулевую погрешность</translation>
+    </message>
+    <message>
+        <source>no observed order: in no three consecutive iterations without a rotation step does the error fall, so the run does not converge</source>
+        <translation>наблюдаемого порядка нет: ни в каких трёх идущих подряд итерациях без шага поворота погрешность не убывает, значит, расчёт не сходится</translation>
+    </message>
+    <message>
+        <source>The run approaches neither root.</source>
+        <translation>Расчёт не приближается ни к одному из корней.</translation>
+    </message>
+    <message>
+        <source>The run approaches the other root %1: its error from (0, 0) stays near %2, and the chart also shows its distance from %1.</source>
+        <translation>Расчёт приближается к другому корню %1: его погрешность относительно (0, 0) остаётся около %2, поэтому график показывает и расстояние до %1.</translation>
+    </message>
+    <message>
+        <source>The run approaches the root %1.</source>
+        <translation>Расчёт приближается к корню %1.</translation>
+    </message>
+    <message>
+        <source>Convergence chart: the error of each iteration of the last click on a log scale.</source>
+        <translation>График сходимости: погрешность каждой итерации последнего нажатия в логарифмическом масштабе.</translation>
+    </message>
+    <message>
+        <source>Last error: %1.</source>
+        <translation>Последняя погрешность: %1.</translation>
+    </message>
+    <message>
+        <source>Iteration %1</source>
+        <translation>Итерация %1</translation>
+    </message>
+    <message>
+        <source>rotation step</source>
+        <translation>шаг поворота</translation>
     </message>
 </context>
 </TS>

@@ -2,6 +2,9 @@
 
 #include <QAccessible>
 #include <QAction>
+#include <QCoreApplication>
+#include <QKeyEvent>
+#include <QKeySequence>
 #include <QImage>
 #include <QLineEdit>
 #include <QPushButton>
@@ -147,12 +150,49 @@ void TImage::CopyToClipboard() const { CopyImageToClipboard(*surface_); }
 
 void TImage::SaveToFile(const std::string& FileName) const { WriteImageFile(*surface_, FileName); }
 
-void TImage::AddPopupMenuItem(const std::string& Caption, TNotifyEvent OnClick)
+namespace {
+
+// A field takes some keys for itself before the window's shortcuts see them
+// (Ctrl+A selects its text, and the key schemes of some desktops give it
+// more): a menu item's shortcut goes first in the window of its image.
+class ShortcutPrecedence : public QObject {
+public:
+    explicit ShortcutPrecedence(QAction* action) : QObject(action), action_(action)
+    {
+        QCoreApplication::instance()->installEventFilter(this);
+    }
+
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() != QEvent::ShortcutOverride)
+            return false;
+        auto* widget = qobject_cast<QWidget*>(watched);
+        auto* view = qobject_cast<QWidget*>(action_->parent());
+        if (!widget || !view || widget->window() != view->window() ||
+            QKeySequence(static_cast<QKeyEvent*>(event)->keyCombination()) != action_->shortcut())
+            return false;
+        // Not accepted: the key is a shortcut, not the field's.
+        event->ignore();
+        return true;
+    }
+
+private:
+    QAction* action_;
+};
+
+}  // namespace
+
+void TImage::AddPopupMenuItem(const std::string& Caption, TNotifyEvent OnClick, const std::string& ShortCut)
 {
     auto* action = new QAction(QString::fromStdString(Caption), view_);
     QObject::connect(action, &QAction::triggered, [this, OnClick] {
         Dispatch([this, &OnClick] { OnClick(this); });
     });
+    if (!ShortCut.empty()) {
+        action->setShortcut(QKeySequence(QString::fromStdString(ShortCut), QKeySequence::PortableText));
+        action->setShortcutContext(Qt::WindowShortcut);
+        new ShortcutPrecedence(action);
+    }
     view_->addAction(action);
 }
 

@@ -119,8 +119,10 @@ public:
     void SaveToFile(const std::string& FileName) const;
 
     // An entry of the menu that the right mouse button opens over the image,
-    // after the entries added before. The handler runs like a button's.
-    void AddPopupMenuItem(const std::string& Caption, TNotifyEvent OnClick);
+    // after the entries added before. The handler runs like a button's. A
+    // ShortCut (as "Ctrl+K") runs it too, anywhere in the image's window,
+    // before the key's own meaning in a field there; the menu shows it.
+    void AddPopupMenuItem(const std::string& Caption, TNotifyEvent OnClick, const std::string& ShortCut = {});
 
     // The tooltip for the pixel (X, Y) under the pointer; none when empty.
     std::function<std::string(int X, int Y)> PointHint;

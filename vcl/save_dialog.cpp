@@ -13,13 +13,15 @@ TSaveDialog::NameSource nameSource;
 
 void TSaveDialog::SetNameSource(NameSource source) { nameSource = std::move(source); }
 
-bool TSaveDialog::Execute(const TControl* owner)
+bool TSaveDialog::Execute(const TControl* owner) { return Execute(owner ? owner->Widget()->window() : nullptr); }
+
+bool TSaveDialog::Execute(QWidget* window)
 {
     std::optional<std::string> chosen;
     if (nameSource) {
         chosen = nameSource(*this);
     } else {
-        chosen = AskSaveFileName(owner ? owner->Widget()->window() : nullptr, Title, Filter, DefaultExt, FileName);
+        chosen = AskSaveFileName(window, Title, Filter, DefaultExt, FileName);
     }
     if (!chosen || chosen->empty())
         return false;

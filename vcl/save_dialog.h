@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 
+class QWidget;
 class TControl;
 
 // The platform's dialog for the name of a file to save to: it lists the files
@@ -20,6 +21,8 @@ public:
     // true when a name was chosen. A browser asks where its download goes
     // by itself: there the suggested name is chosen (screen.h).
     bool Execute(const TControl* owner);
+    // The same over a window of the program's own that is no form's control.
+    bool Execute(QWidget* window);
 
     // Where Execute takes its answer from instead of a person at the modal
     // dialog, for tests: the chosen name, or nothing for Cancel. An empty

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The real program in a real X window: type a triangle into the six fields,
-# click the button, close the window as a window manager would; the program
-# must exit with 0 and leave its block in result.txt, every line ending in
+# click the button, open the convergence chart with Ctrl+K from a field and
+# click again, close the window as a window manager would; the program
+# must exit with 0 and leave its blocks in result.txt, every line ending in
 # the program's line end: lf, or crlf for a Windows program.
 # Usage: real_window_test.sh PROGRAM SEND_WM_DELETE [LINE_END]
 set -euo pipefail
@@ -45,6 +46,20 @@ for _ in $(seq 100); do
   sleep 0.1
 done
 
+# Ctrl+K in a field opens the convergence chart's window and leaves the
+# field alone (some desktops' key schemes make it delete to the end of the
+# line): pressed at the start of Edit5's text, which a second click then
+# finds whole, for a second block equal to the first.
+click_at "$window" 120 74
+xdotool key Home ctrl+k
+wait_for_window "Konvergenz.*trisecant" >/dev/null || fail "Ctrl+K opened no convergence window"
+xdotool windowfocus --sync "$window"
+click_at "$window" 550 92
+for _ in $(seq 100); do
+  [ "$(grep -c '             ' result.txt 2>/dev/null || true)" -ge 42 ] && break
+  sleep 0.1
+done
+
 "$send_wm_delete" "$window"
 status=0
 wait "$app" || status=$?
@@ -71,6 +86,8 @@ case "$first" in
 esac
 [ "$(sed -n 4p result.txt)" = povorot ] || fail "no rotation after the first row"
 rows=$(grep -c -v -e '^povorot$' -e '^$' -e 'SquareTriangle' result.txt)
-[ "$rows" -eq 20 ] || fail "$rows rows"
+[ "$rows" -eq 40 ] || fail "$rows rows in two blocks"
+half=$(($(wc -l <result.txt) / 2))
+[ "$(head -n "$half" result.txt)" = "$(tail -n "$half" result.txt)" ] || fail "the two blocks differ"
 grep -q , result.txt && fail "a comma in the file"
-echo "real window: 20 rows, exit code 0"
+echo "real window: two equal blocks of 20 rows, Ctrl+K opened the chart, exit code 0"

@@ -748,6 +748,49 @@ if (isChromium) {
   }
 }
 
+// The convergence chart: a second Qt window in the page, beside the form
+// as far as the canvas lets it, that changes nothing of the form's.
+const chart = await launch('de-DE');
+try {
+  const page = await openPage(chart.browser, 'de-DE');
+  await check('Ctrl+K in a field opens the convergence chart in a second window; the fields and the file stay', async () => {
+    await clickAt(page, at.Button1);
+    await storedBecomes(page, expected.default, 'after the click');
+    const box = await (await page.$('#screen')).boundingBox();
+    // Where the chart goes on a canvas that the form fills: its right end.
+    const clip = { x: box.x + box.width - 640, y: box.y, width: 640, height: Math.min(480, box.height) };
+    const colours = async () => {
+      const png = readPng(await page.screenshot({ clip }));
+      const count = { sqt: 0, sq: 0 };
+      for (let y = 0; y < png.height; y++)
+        for (let x = 0; x < png.width; x++) {
+          const pixel = png.pixel(x, y).join();
+          if (pixel === '0,130,0') count.sqt++;
+          if (pixel === '0,80,220') count.sq++;
+        }
+      return count;
+    };
+    const before = await colours();
+    expect(before.sqt === 0 && before.sq === 0, 'the chart\'s colours before it was opened');
+    await clickAt(page, at.Edit5);
+    await page.keyboard.press('Home');
+    await page.keyboard.down('Control');
+    await page.keyboard.press('KeyK');
+    await page.keyboard.up('Control');
+    await sleep(800);
+    const after = await colours();
+    expect(after.sqt > 20 && after.sq > 20, `the chart's SqT and Sq in ${after.sqt} and ${after.sq} pixels`);
+    expect((await stored(page)) === expected.default, 'opening the chart changed result.txt');
+    // Edit5 keeps its text: a second click appends the same block.
+    await clickAt(page, at.Button1);
+    await storedBecomes(page, expected.default + expected.default, 'after a second click');
+  });
+  await page.close();
+} finally {
+  await chart.browser.close();
+  fs.rmSync(chart.profile, { recursive: true, force: true });
+}
+
 const english = await launch('en-US');
 try {
   const page = await openPage(english.browser, 'en-US');

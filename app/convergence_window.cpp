@@ -1,0 +1,221 @@
+#include "convergence_window.h"
+
+#include <QAccessible>
+#include <QAccessibleWidget>
+#include <QAction>
+#include <QCheckBox>
+#include <QContextMenuEvent>
+#include <QHBoxLayout>
+#include <QHelpEvent>
+#include <QImage>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QScreen>
+#include <QShowEvent>
+#include <QToolTip>
+#include <QVBoxLayout>
+
+#include "app/convergence_picture.h"
+#include "messages/translated_text.h"
+#include "vcl/application.h"
+#include "vcl/save_dialog.h"
+#include "vcl/screen.h"
+#include "vcl/window_placement.h"
+
+namespace {
+
+QString Q(const std::string& text) { return QString::fromStdString(text); }
+
+std::string Text(const char* source) { return TranslatedText("Convergence", source); }
+
+class ViewAccessible : public QAccessibleWidget {
+public:
+    explicit ViewAccessible(ConvergenceView* view) : QAccessibleWidget(view, QAccessible::Graphic), view_(view) {}
+
+    QString text(QAccessible::Text t) const override
+    {
+        if (t == QAccessible::Description)
+            return Q(view_->Chart().Description());
+        return QAccessibleWidget::text(t);
+    }
+
+private:
+    ConvergenceView* view_;
+};
+
+// The view is an image; its window, like the form's, a window.
+QAccessibleInterface* ConvergenceAccessibleFactory(const QString&, QObject* object)
+{
+    if (auto* view = dynamic_cast<ConvergenceView*>(object))
+        return new ViewAccessible(view);
+    if (auto* window = dynamic_cast<ConvergenceWindow*>(object))
+        return new QAccessibleWidget(window, QAccessible::Window);
+    return nullptr;
+}
+
+void InstallAccessibleFactory()
+{
+    static const bool installed = (QAccessible::installFactory(ConvergenceAccessibleFactory), true);
+    (void)installed;
+}
+
+}  // namespace
+
+ConvergenceWindow::ConvergenceWindow(QWidget* form) : QWidget(form, Qt::Window), form_(form)
+{
+    InstallAccessibleFactory();
+    setWindowTitle(Q(Text(TRANSLATABLE("Convergence", "Convergence — trisecant"))));
+    resize(DesignedSize);
+
+    view_ = new ConvergenceView(this, chart_);
+    order_ = new QLabel(this);
+    root_ = new QLabel(this);
+    for (QLabel* label : {order_, root_}) {
+        label->setWordWrap(true);
+        label->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    }
+    sqt_ = new QCheckBox(Q(ConvergenceChart::SeriesName(SeriesId::SqT)), this);
+    sq_ = new QCheckBox(Q(ConvergenceChart::SeriesName(SeriesId::Sq)), this);
+    for (SeriesId series : {SeriesId::SqT, SeriesId::Sq}) {
+        QCheckBox* box = Switch(series);
+        box->setChecked(chart_.Shown(series));
+        QObject::connect(box, &QCheckBox::toggled, this, [this, series](bool on) {
+            chart_.SetShown(series, on);
+            Update();
+        });
+    }
+
+    auto* switches = new QHBoxLayout;
+    switches->addWidget(sqt_);
+    switches->addWidget(sq_);
+    switches->addStretch();
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(view_, 1);
+    layout->addWidget(order_);
+    layout->addWidget(root_);
+    layout->addLayout(switches);
+    Update();
+}
+
+void ConvergenceWindow::ShowIterations(const ClickIterations& iterations)
+{
+    chart_.SetIterations(iterations);
+    Update();
+}
+
+void ConvergenceWindow::Open()
+{
+    if (!isVisible()) {
+        place_ = true;
+        // Not show(): in a browser that shows every window but a dialog
+        // over the whole page, where the form would be out of reach.
+        setVisible(true);
+    }
+    raise();
+    activateWindow();
+}
+
+QCheckBox* ConvergenceWindow::Switch(SeriesId series) const
+{
+    return series == SeriesId::SqT ? sqt_ : series == SeriesId::Sq ? sq_ : nullptr;
+}
+
+void ConvergenceWindow::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    // As the form's window: its frame is known once it is shown.
+    if (!place_)
+        return;
+    place_ = false;
+    const QSize frame = frameGeometry().size() - geometry().size();
+    const QRect form = form_->frameGeometry();
+    const QRect placed = PlaceBeside(form, DesignedSize, LeastSize, ScreenHolding(form)->availableGeometry());
+    resize(placed.size() - frame);
+    move(placed.topLeft());
+}
+
+void ConvergenceWindow::Update()
+{
+    order_->setText(Q(chart_.OrderSentence()));
+    root_->setText(Q(chart_.RootSentence()));
+    root_->setVisible(!chart_.Empty());
+    view_->update();
+    if (QAccessible::isActive()) {
+        QAccessibleEvent changed(view_, QAccessible::DescriptionChanged);
+        QAccessible::updateAccessibility(&changed);
+    }
+}
+
+ConvergenceView::ConvergenceView(QWidget* parent, const ConvergenceChart& chart) : QWidget(parent), chart_(chart)
+{
+    setFocusPolicy(Qt::NoFocus);
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    setMinimumSize(320, 200);
+    setAccessibleName(Q(Text(TRANSLATABLE("Convergence", "Convergence chart"))));
+    const auto dispatched = [](std::function<void()> handler) {
+        return [handler] { Application->DispatchEvent(handler); };
+    };
+    auto* copy = new QAction(Q(Text(TRANSLATABLE("Convergence", "Copy chart"))), this);
+    QObject::connect(copy, &QAction::triggered, this, dispatched([this] { CopyPicture(); }));
+    auto* save = new QAction(Q(Text(TRANSLATABLE("Convergence", "Save chart as…"))), this);
+    QObject::connect(save, &QAction::triggered, this, dispatched([this] { SavePicture(); }));
+    addActions({copy, save});
+}
+
+QImage ConvergenceView::Picture() const { return ChartPicture(chart_, size(), font()); }
+
+void ConvergenceView::CopyPicture() const { CopyImageToClipboard(Picture()); }
+
+void ConvergenceView::SavePicture()
+{
+    TSaveDialog dialog;
+    dialog.Title = Text(TRANSLATABLE("Convergence", "Save chart as"));
+    dialog.Filter = Text(TRANSLATABLE("Convergence", "PNG images (*.png)"));
+    dialog.DefaultExt = "png";
+    dialog.FileName = Text(TRANSLATABLE("Convergence", "convergence.png"));
+    if (dialog.Execute(window()))
+        WriteImageFile(Picture(), dialog.FileName);
+}
+
+void ConvergenceView::mousePressEvent(QMouseEvent* event)
+{
+    // As the plot's: the right button's press belongs to the menu.
+    if (event->button() == Qt::RightButton)
+        event->accept();
+    else
+        QWidget::mousePressEvent(event);
+}
+
+void ConvergenceView::contextMenuEvent(QContextMenuEvent* event)
+{
+    ShowContextMenu(actions(), event->globalPos(), this);
+}
+
+bool ConvergenceView::event(QEvent* event)
+{
+    if (event->type() != QEvent::ToolTip)
+        return QWidget::event(event);
+    const auto* help = static_cast<QHelpEvent*>(event);
+    const ChartLayout layout = chart_.Layout(width(), height());
+    const auto iteration = layout.IterationAt(help->pos().x());
+    const bool overTheMarks = help->pos().y() >= ChartLayout::LegendHeight &&
+                              help->pos().y() < layout.Height() - ChartLayout::AxisHeight;
+    const std::string tip = iteration && overTheMarks ? chart_.IterationText(*iteration) : std::string();
+    if (tip.empty()) {
+        QToolTip::hideText();
+        event->ignore();
+        return true;
+    }
+    // Shown for the iteration's column: another column asks again.
+    const int left = layout.IterationX(*iteration) - layout.Plot().width / (2 * layout.Iterations());
+    QToolTip::showText(help->globalPos(), Q(tip), this,
+                       QRect(left, 0, layout.Plot().width / layout.Iterations(), height()));
+    return true;
+}
+
+void ConvergenceView::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    PaintChart(painter, chart_, size());
+}

@@ -1,0 +1,341 @@
+// The numbers of the convergence chart without a window: the observed order
+// on a table of error sequences, the roots, the log scale and its labels,
+// where each mark goes, and the chart's texts.
+#include <bit>
+#include <cmath>
+#include <cstdint>
+#include <gtest/gtest.h>
+#include <limits>
+#include <string>
+#include <vector>
+
+#include "convergence/convergence_chart.h"
+#include "convergence/root_distance.h"
+#include "locale_environment.h"
+#include "number_text/number_text.h"
+#include "solver/run.h"
+#include "solver_fixtures.h"
+
+namespace {
+
+const double inf = std::numeric_limits<double>::infinity();
+const double nan = std::numeric_limits<double>::quiet_NaN();
+using Outcome = ObservedOrder::Outcome;
+
+// A click's iterations as the window records them.
+ClickIterations Click(SolverState s)
+{
+    ClickIterations iterations;
+    RunIterations(s, [&iterations](const SolverState& state, bool rotation) {
+        iterations.push_back({state.x, state.y, state.SqT, state.Sq, state.error, rotation});
+    });
+    return iterations;
+}
+
+// Converges on (-1, -1): the file's error stays near 1.4142135624.
+SolverState StartingNearTheOtherRoot() { return StartingFrom({-0.8, -0.7}, {-1.3, -1.1}, {-0.9, -1.2}); }
+// Meets (0, 0) exactly in the first iteration, then a degenerate triangle.
+SolverState StartingOnTheRoot() { return StartingFrom({0, 0}, {1, 0}, {0, 1}); }
+
+std::vector<double> Errors(const ClickIterations& iterations)
+{
+    std::vector<double> errors;
+    for (const auto& r : iterations) errors.push_back(r.error);
+    return errors;
+}
+
+std::vector<bool> Rotations(const ClickIterations& iterations)
+{
+    std::vector<bool> rotations;
+    for (const auto& r : iterations) rotations.push_back(r.rotation);
+    return rotations;
+}
+
+TEST(ObservedOrder, FromTheLastThreeConsecutiveUsableFallingErrors)
+{
+    const struct {
+        const char* what;
+        std::vector<double> errors;
+        std::vector<bool> rotations;  // none when empty
+        Outcome outcome;
+        double p;
+        int first;
+    } cases[] = {
+        {"quadratic", {1e-1, 1e-2, 1e-4, 1e-8}, {}, Outcome::Estimated, 2, 2},
+        {"linear", {0.8, 0.4, 0.2, 0.1}, {}, Outcome::Estimated, 1, 2},
+        {"the last falling three, not the first", {1e-1, 1e-2, 1e-3, 2e-3, 1e-3, 1e-5}, {}, Outcome::Estimated,
+         std::log(1e-2) / std::log(0.5), 4},
+        {"a rotation breaks the three", {0.5, 0.25, 0.0625, 0.01, 1e-3}, {false, false, false, true, false},
+         Outcome::Estimated, 2, 1},
+        {"rotations everywhere", {0.5, 0.25, 0.0625, 0.01, 1e-3}, {false, true, false, true, false},
+         Outcome::TooFewIterations, 0, 0},
+        {"zeros are no errors to take", {1e-1, 1e-3, 0, 0}, {}, Outcome::TooFewIterations, 0, 0},
+        {"a zero after falling errors", {1e-1, 1e-2, 1e-3, 0}, {}, Outcome::Estimated, 1, 1},
+        {"inf and nan around", {nan, 0.3, 0.1, 0.1 / 3, inf, nan}, {}, Outcome::Estimated, 1, 2},
+        {"between nans", {0.1, nan, 0.01, 0.001, nan, 1e-5}, {}, Outcome::TooFewIterations, 0, 0},
+        {"growing", {1, 2, 4, 8}, {}, Outcome::NoConvergence, 0, 0},
+        {"standing still", {1.41, 1.41, 1.41}, {}, Outcome::NoConvergence, 0, 0},
+        {"subnormal errors", {1e-100, 1e-200, 5e-324}, {}, Outcome::Estimated,
+         (std::log(5e-324) - std::log(1e-200)) / std::log(1e-100), 1},
+        {"two iterations", {1e-1, 1e-2}, {}, Outcome::TooFewIterations, 0, 0},
+        {"none", {}, {}, Outcome::TooFewIterations, 0, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const auto rotations = c.rotations.empty() ? std::vector<bool>(c.errors.size(), false) : c.rotations;
+        const ObservedOrder order = EstimateOrder(c.errors, rotations);
+        EXPECT_EQ(order.outcome, c.outcome);
+        if (c.outcome == Outcome::Estimated) {
+            EXPECT_NEAR(order.p, c.p, 1e-12 * c.p);
+            EXPECT_EQ(order.firstIteration, c.first);
+        }
+    }
+}
+
+TEST(ObservedOrder, OfRealRuns)
+{
+    // The default triangle rotates in iterations 2, 6, 9 and every other one
+    // after: its last three consecutive plain iterations are 3, 4 and 5.
+    const ClickIterations defaults = Click(StartingFromTheDefaults());
+    ObservedOrder order = EstimateOrder(Errors(defaults), Rotations(defaults));
+    EXPECT_EQ(order.outcome, Outcome::Estimated);
+    EXPECT_NEAR(order.p, 1.4699506334988, 1e-12);
+    EXPECT_EQ(order.firstIteration, 3);
+
+    // Near (-1, -1) the error from (0, 0) does not fall; the distance from
+    // (-1, -1) does, faster than linearly.
+    const ClickIterations other = Click(StartingNearTheOtherRoot());
+    EXPECT_EQ(EstimateOrder(Errors(other), Rotations(other)).outcome, Outcome::NoConvergence);
+    std::vector<double> distances;
+    for (const auto& r : other) distances.push_back(DistanceFrom(OtherRoot, r.x, r.y));
+    order = EstimateOrder(distances, Rotations(other));
+    EXPECT_EQ(order.outcome, Outcome::Estimated);
+    EXPECT_NEAR(order.p, 2.0722290122479, 1e-12);
+    EXPECT_EQ(order.firstIteration, 1);
+
+    // Two zero errors, then NaNs and rotations.
+    const ClickIterations onTheRoot = Click(StartingOnTheRoot());
+    EXPECT_EQ(onTheRoot[0].error, 0);
+    EXPECT_TRUE(std::isnan(onTheRoot[19].error));
+    EXPECT_EQ(EstimateOrder(Errors(onTheRoot), Rotations(onTheRoot)).outcome, Outcome::TooFewIterations);
+}
+
+TEST(RootDistance, FromTheOriginIsTheErrorBitForBit)
+{
+    for (const auto& start : {StartingFromTheDefaults(), StartingNearTheOtherRoot()})
+        for (const auto& r : Click(start))
+            EXPECT_EQ(std::bit_cast<std::uint64_t>(DistanceFrom(OriginRoot, r.x, r.y)),
+                      std::bit_cast<std::uint64_t>(r.error));
+    EXPECT_EQ(DistanceFrom(OtherRoot, -1, -1), 0);
+    EXPECT_EQ(DistanceFrom(OtherRoot, 2, 3), 5);
+}
+
+TEST(RootDistance, TheApproachedRootIsTheNearOneOfTheLastPlainFinitePoint)
+{
+    const auto is = [](const std::optional<Vertex>& root, const Vertex& expected) {
+        return root && root->x == expected.x && root->y == expected.y;
+    };
+    EXPECT_TRUE(is(ApproachedRoot(Click(StartingFromTheDefaults())), OriginRoot));
+    // Its iteration 19 is a rotation with a NaN point: iteration 20 counts.
+    EXPECT_TRUE(is(ApproachedRoot(Click(StartingNearTheOtherRoot())), OtherRoot));
+    // Only NaNs after the first two: those two are on (0, 0).
+    EXPECT_TRUE(is(ApproachedRoot(Click(StartingOnTheRoot())), OriginRoot));
+    // Far from both, or halfway, or nothing finite.
+    EXPECT_FALSE(ApproachedRoot({{3, 3, 1, 1, 0, false}}));
+    EXPECT_FALSE(ApproachedRoot({{-0.5, -0.5, 1, 1, 0, false}}));
+    EXPECT_FALSE(ApproachedRoot({{nan, 0, 1, 1, 0, false}, {0, 0, 1, 1, 0, true}}));
+    EXPECT_FALSE(ApproachedRoot({}));
+    // A rotation's point is dropped: the plain one before it counts.
+    EXPECT_TRUE(is(ApproachedRoot({{-0.9, -1, 1, 1, 0, false}, {0, 0, 1, 1, 0, true}}), OtherRoot));
+}
+
+TEST(LogScale, ClassifiesWhatNoLogScaleShows)
+{
+    EXPECT_EQ(Classify(1e-300), ValueClass::Positive);
+    EXPECT_EQ(Classify(5e-324), ValueClass::Positive);
+    EXPECT_EQ(Classify(0.0), ValueClass::Zero);
+    EXPECT_EQ(Classify(-0.0), ValueClass::Zero);
+    EXPECT_EQ(Classify(inf), ValueClass::Infinite);
+    EXPECT_EQ(Classify(-inf), ValueClass::Infinite);
+    EXPECT_EQ(Classify(nan), ValueClass::NotANumber);
+    EXPECT_EQ(Classify(-nan), ValueClass::NotANumber);
+}
+
+TEST(LogScale, SpansWholeDecadesOfThePositiveFiniteValues)
+{
+    const struct {
+        const char* what;
+        std::vector<double> values;
+        int low, high;
+    } cases[] = {
+        {"inside decades", {0.5, 0.03}, -2, 0},
+        {"on decades", {1e-3, 1}, -3, 0},
+        {"one value", {1.4142135623730951}, 0, 1},
+        {"a power of ten alone", {100}, 2, 3},
+        {"zeros, inf and nan left out", {0, 0.2, inf, nan, 0.05}, -2, 0},
+        {"nothing on the scale", {0, inf, nan}, -1, 0},
+        {"subnormal", {5e-324, 1e300}, -324, 300},
+        {"the default run's errors", Errors(Click(StartingFromTheDefaults())), -48, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const DecadeRange range = DecadesSpanning(c.values);
+        EXPECT_EQ(range.low, c.low);
+        EXPECT_EQ(range.high, c.high);
+    }
+    for (int k = -307; k <= 308; ++k) EXPECT_EQ(DecadeOf(std::stod("1e" + std::to_string(k))), k) << k;
+}
+
+TEST(LogScale, LabelsAreAsFarApartAsALabelIsHigh)
+{
+    EXPECT_EQ(LabelStep({-3, 0}, 300, 16), 1);
+    EXPECT_EQ(LabelStep({-20, 0}, 300, 16), 2);   // 15 px a decade
+    EXPECT_EQ(LabelStep({-48, 1}, 300, 16), 5);
+    EXPECT_EQ(LabelStep({-324, 300}, 300, 16), 50);
+    EXPECT_EQ(LabelStep({-1, 0}, 10, 16), 1);     // one decade: its two ends
+}
+
+TEST(LogScale, DecadesAreLabelledAsTheFieldsWriteNumbers)
+{
+    const LocaleEnvironment german("de_DE.UTF-8");
+    EXPECT_EQ(DecadeLabel(-2), "0,01");
+    EXPECT_EQ(DecadeLabel(-6), "1E-6");
+    EXPECT_EQ(DecadeLabel(3), "1000");
+    // Every decade that a text of the fields reaches.
+    for (int k = -323; k <= 308; ++k)
+        EXPECT_EQ(DecadeLabel(k), FloatToStr(StrToFloat("1E" + std::to_string(k)))) << k;
+}
+
+TEST(ObservedOrderUnderAPointLocale, TwoDecimalsHaveADecimalPoint)
+{
+    const LocaleEnvironment english("en_US.UTF-8");
+    EXPECT_EQ(TwoDecimals(1.4699506334988), "1.47");
+    EXPECT_EQ(DecadeLabel(-1), "0.1");
+}
+
+TEST(ObservedOrder, TwoDecimalsInTheUsersNotation)
+{
+    const LocaleEnvironment german("de_DE.UTF-8");
+    EXPECT_EQ(TwoDecimals(1.4699506334988), "1,47");
+    EXPECT_EQ(TwoDecimals(2.0722290122479), "2,07");
+    EXPECT_EQ(TwoDecimals(1.005), "1,00");  // the double just below 1.005
+    EXPECT_EQ(TwoDecimals(12.3456), "12,35");
+    EXPECT_EQ(TwoDecimals(9.996), "10,00");   // rounded up to the next power of ten
+    EXPECT_EQ(TwoDecimals(0.125), "0,12");    // a tie, to even
+    EXPECT_EQ(TwoDecimals(0.0051), "0,01");
+    EXPECT_EQ(TwoDecimals(0.004), "0,00");
+    EXPECT_EQ(TwoDecimals(123456789.014), "123456789,01");
+    EXPECT_EQ(TwoDecimals(-1.5), "-1,50");
+    EXPECT_EQ(TwoDecimals(2e20), "2E20");
+}
+
+// A chart of 640 x 400 pixels over 10^-3 to 10^0, with every edge row.
+TEST(ChartLayout, PlacesDecadesIterationsAndEdgeRows)
+{
+    const ChartLayout layout(640, 400, {-3, 0}, 20, true, true, true);
+    const PixelBox plot = layout.Plot();
+    EXPECT_EQ(plot.left, 72);
+    EXPECT_EQ(plot.width, 640 - 72 - 16);
+    EXPECT_EQ(plot.top, 22 + 16 + 16 + 8);
+    EXPECT_EQ(plot.Bottom(), 400 - 40 - 16 - 1);
+    EXPECT_EQ(layout.DecadeY(0), plot.top);
+    EXPECT_EQ(layout.DecadeY(-3), plot.Bottom());
+    EXPECT_EQ(*layout.ValueY(1.0), plot.top);
+    EXPECT_EQ(*layout.ValueY(1e-3), plot.Bottom());
+    EXPECT_EQ(*layout.ValueY(std::sqrt(0.1)), layout.DecadeY(-0.5));
+    EXPECT_EQ(*layout.ValueY(nan), 22 + 8);
+    EXPECT_EQ(*layout.ValueY(inf), 22 + 16 + 8);
+    EXPECT_EQ(*layout.ValueY(0.0), plot.Bottom() + 1 + 8 + 4);
+    EXPECT_LT(*layout.ValueY(0.0), 400 - 40);
+    // Twenty slices of 552 / 20 = 27.6 pixels, each iteration in the middle of its own.
+    EXPECT_EQ(layout.IterationX(1), 72 + 13);
+    EXPECT_EQ(layout.IterationX(20), 72 + 538);
+    for (int i = 1; i <= 20; ++i) EXPECT_EQ(layout.IterationAt(layout.IterationX(i)), i);
+    EXPECT_EQ(layout.IterationAt(plot.left), 1);
+    EXPECT_EQ(layout.IterationAt(plot.Right()), 20);
+    EXPECT_FALSE(layout.IterationAt(plot.left - 1));
+    EXPECT_FALSE(layout.IterationAt(plot.Right() + 1));
+
+    // Marks that meet on an edge row stand side by side, a mark's width apart.
+    EXPECT_EQ(layout.EdgeMarkX(5, 0, 1), layout.IterationX(5));
+    EXPECT_EQ(layout.EdgeMarkX(5, 0, 2), layout.IterationX(5) - 4);
+    EXPECT_EQ(layout.EdgeMarkX(5, 1, 2), layout.IterationX(5) + 4);
+    EXPECT_EQ(layout.EdgeMarkX(5, 0, 3), layout.IterationX(5) - 9);
+    EXPECT_EQ(layout.EdgeMarkX(5, 1, 3), layout.IterationX(5));
+    EXPECT_EQ(layout.EdgeMarkX(5, 3, 4), layout.IterationX(5) + 13);
+
+    // Without edge rows the plot takes their room, and they have no place.
+    const ChartLayout plain(640, 400, {-3, 0}, 20, false, false, false);
+    EXPECT_EQ(plain.Plot().top, 22 + 8);
+    EXPECT_EQ(plain.Plot().Bottom(), 400 - 40 - 1);
+    EXPECT_FALSE(plain.ValueY(0.0));
+    EXPECT_FALSE(plain.ValueY(inf));
+    EXPECT_FALSE(plain.ValueY(nan));
+}
+
+TEST(ConvergenceChart, ShowsTheErrorSqTAndSqAndTheOtherRootsDistanceWhereTheRunGoes)
+{
+    ConvergenceChart chart;
+    EXPECT_TRUE(chart.Empty());
+    chart.SetIterations(Click(StartingFromTheDefaults()));
+    EXPECT_EQ(chart.Visible(), (std::vector<SeriesId>{SeriesId::Error, SeriesId::SqT, SeriesId::Sq}));
+    EXPECT_EQ(chart.OrderSeries(), SeriesId::Error);
+    EXPECT_EQ(chart.Values(SeriesId::Error), Errors(chart.Iterations()));
+    // Iteration 6's point is infinite; nothing is zero or NaN.
+    EXPECT_TRUE(chart.Has(ValueClass::Infinite));
+    EXPECT_FALSE(chart.Has(ValueClass::Zero));
+    EXPECT_FALSE(chart.Has(ValueClass::NotANumber));
+    chart.SetShown(SeriesId::SqT, false);
+    chart.SetShown(SeriesId::Error, false);  // not switchable
+    EXPECT_EQ(chart.Visible(), (std::vector<SeriesId>{SeriesId::Error, SeriesId::Sq}));
+
+    chart.SetIterations(Click(StartingNearTheOtherRoot()));
+    EXPECT_EQ(chart.Visible(), (std::vector<SeriesId>{SeriesId::Error, SeriesId::OtherRootDistance, SeriesId::Sq}));
+    EXPECT_EQ(chart.OrderSeries(), SeriesId::OtherRootDistance);
+    EXPECT_EQ(chart.Order().firstIteration, 1);
+    EXPECT_TRUE(chart.Has(ValueClass::NotANumber));  // iteration 19
+    // The scale reaches down to the smallest distance from (-1, -1).
+    EXPECT_EQ(chart.Decades().low, -16);
+}
+
+TEST(ConvergenceChart, SaysTheOrderTheRootAndTheLastErrorInTheUsersLanguageAndNotation)
+{
+    const LocaleEnvironment german("de_DE.UTF-8");
+    ConvergenceChart chart;
+    EXPECT_EQ(chart.OrderSentence(), "Nothing to show yet: click Button1 to run the method.");
+    EXPECT_EQ(chart.RootSentence(), "");
+
+    chart.SetIterations(Click(StartingFromTheDefaults()));
+    EXPECT_EQ(chart.OrderSentence(), "observed order p ≈ 1,47 (from the errors of iterations 3, 4 and 5)");
+    EXPECT_EQ(chart.RootSentence(), "The run approaches the root (0, 0).");
+    EXPECT_EQ(chart.Description(),
+              "Convergence chart: the error of each iteration of the last click on a log scale. observed order "
+              "p ≈ 1,47 (from the errors of iterations 3, 4 and 5). Last error: 2,33608031600691E-33. The run "
+              "approaches the root (0, 0).");
+    EXPECT_TRUE(chart.IterationText(6).starts_with("Iteration 6 (rotation step)\nx = -INF\ny = -INF\n"
+                                                   "error (distance from (0, 0)) = INF\nSqT (triangle area) = "));
+    EXPECT_EQ(chart.IterationText(0), "");
+    EXPECT_EQ(chart.IterationText(21), "");
+
+    chart.SetIterations(Click(StartingNearTheOtherRoot()));
+    EXPECT_EQ(chart.OrderSentence(),
+              "observed order p ≈ 2,07 (from the distances from (-1, -1) of iterations 1, 2 and 3)");
+    EXPECT_EQ(chart.RootSentence(), "The run approaches the other root (-1, -1): its error from (0, 0) stays near "
+                                    "1,41, and the chart also shows its distance from (-1, -1).");
+    EXPECT_TRUE(chart.IterationText(20).ends_with("\ndistance from (-1, -1) = " +
+                                                  FloatToStr(DistanceFrom(OtherRoot, chart.Iterations()[19].x,
+                                                                          chart.Iterations()[19].y)) +
+                                                  "\nSqT (triangle area) = " + FloatToStr(chart.Iterations()[19].SqT) +
+                                                  "\nSq (longest side squared) = " +
+                                                  FloatToStr(chart.Iterations()[19].Sq)));
+
+    chart.SetIterations(Click(StartingOnTheRoot()));
+    EXPECT_EQ(chart.OrderSentence(), "no observed order: fewer than three consecutive iterations without a rotation "
+                                     "step have a finite, non-zero error");
+    chart.SetIterations({{1, 1, 1, 1, 1.5, false}, {2, 2, 1, 1, 2.8, false}, {3, 3, 1, 1, 4.2, false}});
+    EXPECT_EQ(chart.OrderSentence(), "no observed order: in no three consecutive iterations without a rotation "
+                                     "step does the error fall, so the run does not converge");
+    EXPECT_EQ(chart.RootSentence(), "The run approaches neither root.");
+}
+
+}  // namespace
