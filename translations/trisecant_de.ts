@@ -279,6 +279,22 @@
 <context>
     <name>Page</name>
     <message>
+        <source>Link to this triangle</source>
+        <translation>Link zu diesem Dreieck</translation>
+    </message>
+    <message>
+        <source>The link to this triangle is on the clipboard.</source>
+        <translation>Der Link zu diesem Dreieck ist in der Zwischenablage.</translation>
+    </message>
+    <message>
+        <source>The link to this triangle: %1</source>
+        <translation>Der Link zu diesem Dreieck: %1</translation>
+    </message>
+    <message>
+        <source>Not read from the link: %1. A vertex is two numbers x,y with a decimal point, as in P1=0.5,0.3.</source>
+        <translation>Nicht aus dem Link gelesen: %1. Ein Eckpunkt sind zwei Zahlen x,y mit Dezimalpunkt, wie in P1=0.5,0.3.</translation>
+    </message>
+    <message>
         <source>Loading the program…</source>
         <translation>Das Programm wird geladen…</translation>
     </message>

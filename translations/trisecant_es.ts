@@ -279,6 +279,22 @@
 <context>
     <name>Page</name>
     <message>
+        <source>Link to this triangle</source>
+        <translation>Enlace a este triángulo</translation>
+    </message>
+    <message>
+        <source>The link to this triangle is on the clipboard.</source>
+        <translation>El enlace a este triángulo está en el portapapeles.</translation>
+    </message>
+    <message>
+        <source>The link to this triangle: %1</source>
+        <translation>El enlace a este triángulo: %1</translation>
+    </message>
+    <message>
+        <source>Not read from the link: %1. A vertex is two numbers x,y with a decimal point, as in P1=0.5,0.3.</source>
+        <translation>No se leyó del enlace: %1. Un vértice son dos números x,y con punto decimal, como en P1=0.5,0.3.</translation>
+    </message>
+    <message>
         <source>Loading the program…</source>
         <translation>Cargando el programa…</translation>
     </message>

@@ -279,6 +279,22 @@
 <context>
     <name>Page</name>
     <message>
+        <source>Link to this triangle</source>
+        <translation>Lien vers ce triangle</translation>
+    </message>
+    <message>
+        <source>The link to this triangle is on the clipboard.</source>
+        <translation>Le lien vers ce triangle est dans le presse-papiers.</translation>
+    </message>
+    <message>
+        <source>The link to this triangle: %1</source>
+        <translation>Le lien vers ce triangle : %1</translation>
+    </message>
+    <message>
+        <source>Not read from the link: %1. A vertex is two numbers x,y with a decimal point, as in P1=0.5,0.3.</source>
+        <translation>Non lu dans le lien : %1. Un sommet est deux nombres x,y avec un point décimal, comme dans P1=0.5,0.3.</translation>
+    </message>
+    <message>
         <source>Loading the program…</source>
         <translation>Chargement du programme…</translation>
     </message>

@@ -279,6 +279,22 @@
 <context>
     <name>Page</name>
     <message>
+        <source>Link to this triangle</source>
+        <translation>Ссылка на этот треугольник</translation>
+    </message>
+    <message>
+        <source>The link to this triangle is on the clipboard.</source>
+        <translation>Ссылка на этот треугольник скопирована в буфер обмена.</translation>
+    </message>
+    <message>
+        <source>The link to this triangle: %1</source>
+        <translation>Ссылка на этот треугольник: %1</translation>
+    </message>
+    <message>
+        <source>Not read from the link: %1. A vertex is two numbers x,y with a decimal point, as in P1=0.5,0.3.</source>
+        <translation>Не прочитано из ссылки: %1. Вершина — это два числа x,y с десятичной точкой, как в P1=0.5,0.3.</translation>
+    </message>
+    <message>
         <source>Loading the program…</source>
         <translation>Программа загружается…</translation>
     </message>

@@ -37,5 +37,13 @@ var PageWords = (function () {
     notKept: tr(QT_TRANSLATE_NOOP('Page', "This browser may clear result.txt with the site's data when it needs room: download what you want to keep.")),
     updateReady: tr(QT_TRANSLATE_NOOP('Page', 'A new version of this page is ready.')),
     takeUpdate: tr(QT_TRANSLATE_NOOP('Page', 'Use the new version')),
+    linkButton: tr(QT_TRANSLATE_NOOP('Page', 'Link to this triangle')),
+    linkCopied: tr(QT_TRANSLATE_NOOP('Page', 'The link to this triangle is on the clipboard.')),
+    linkShown: function (link) {
+      return tr(QT_TRANSLATE_NOOP('Page', 'The link to this triangle: %1'), link);
+    },
+    linkNotRead: function (parts) {
+      return tr(QT_TRANSLATE_NOOP('Page', 'Not read from the link: %1. A vertex is two numbers x,y with a decimal point, as in P1=0.5,0.3.'), parts);
+    },
   };
 })();

@@ -15,6 +15,7 @@
   const downloadButton = document.getElementById('download-result');
   const deleteButton = document.getElementById('delete-result');
   const updateButton = document.getElementById('take-update');
+  const linkButton = document.getElementById('link-triangle');
   let module = null;
 
   // The page's words, in the program's language (page-words.js).
@@ -22,6 +23,7 @@
   downloadButton.textContent = words.download;
   deleteButton.textContent = words.remove;
   updateButton.textContent = words.takeUpdate;
+  linkButton.textContent = words.linkButton;
 
   function say(text) {
     status.textContent = text;
@@ -123,6 +125,40 @@
     });
   });
 
+  // --- A link to a triangle --------------------------------------------------
+
+  // index.html?P1=0.5,0.3&P2=1,1.1&P3=0.9,1 starts the form with that
+  // triangle (app/triangle_link.h); what is not read is named in the bar.
+  const vertexNames = ['P1', 'P2', 'P3'];
+  function openTheLinkedTriangle() {
+    const query = new URLSearchParams(location.search);
+    const parts = vertexNames.map((name) => query.get(name) || '');
+    if (parts.every((part) => !part)) return;
+    const notRead = module.trisecantOpenTriangleLink(...parts);
+    if (notRead)
+      say(words.linkNotRead(notRead.split(' ').map((name) => name + '=' + query.get(name)).join(', ')));
+  }
+
+  // The link for the six texts as they stand, on the clipboard where the
+  // browser allows it, else shown in the bar; a text that is no number
+  // shows its box instead, as a click does.
+  linkButton.addEventListener('click', () => {
+    const parts = module.trisecantTriangleLink();
+    if (parts.length !== vertexNames.length) {
+      // The box is the canvas's: the keyboard goes there.
+      canvas.focus();
+      return;
+    }
+    const query = parts.map((part, i) => vertexNames[i] + '=' + part.split(',').map(encodeURIComponent).join(','));
+    const link = location.origin + location.pathname + '?' + query.join('&');
+    const shown = () => say(words.linkShown(link));
+    if (!navigator.clipboard || !window.isSecureContext) {
+      shown();
+      return;
+    }
+    navigator.clipboard.writeText(link).then(() => say(words.linkCopied), shown);
+  });
+
   // The form's Tab order goes on to the page's buttons and comes back
   // (screen_wasm.cpp sends the focus out at the form's last and first Tab
   // stops): Tab from the last button enters the form at its first stop,
@@ -211,6 +247,7 @@
       progress.hidden = true;
       downloadButton.disabled = false;
       deleteButton.disabled = false;
+      linkButton.disabled = false;
       canvas.focus();
     },
     // Called by the program after a click (screen_wasm.cpp); answers with
@@ -235,5 +272,6 @@
   say(words.loading);
   createQtAppInstance(config).then((instance) => {
     module = instance;
+    openTheLinkedTriangle();
   });
 })();

@@ -96,7 +96,7 @@ async function launch(language) {
 
 // A page whose browser prefers the language; it records requests to other
 // hosts and the violations of the page's Content-Security-Policy.
-async function openPage(browser, language, folder = '/', beforeLoad = []) {
+async function openPage(browser, language, folder = '/', beforeLoad = [], query = '') {
   const page = await browser.newPage();
   await page.setViewport({ width: 1200, height: 900 });
   if (process.env.TRISECANT_PAGE_LOG) {
@@ -116,7 +116,7 @@ async function openPage(browser, language, folder = '/', beforeLoad = []) {
     document.addEventListener('securitypolicyviolation', (event) => window.cspViolations.push(event.violatedDirective));
   }, [language]);
   for (const script of [].concat(beforeLoad)) await page.evaluateOnNewDocument(script);
-  await load(page, () => page.goto(`${origin}${folder}index.html`));
+  await load(page, () => page.goto(`${origin}${folder}index.html${query}`));
   return page;
 }
 
@@ -410,8 +410,8 @@ try {
     }
     expect((await focused()) === 'download-result', `after ${presses} presses of Tab the focus is on "${await focused()}"`);
     expect(presses >= 11, `Tab left the form after ${presses} presses, before its last stop`);
-    const way = [[false, 'delete-result'], [false, 'screen'], [true, 'delete-result'], [true, 'download-result'],
-                 [true, 'screen'], [false, 'download-result']];
+    const way = [[false, 'delete-result'], [false, 'link-triangle'], [false, 'screen'], [true, 'link-triangle'],
+                 [true, 'delete-result'], [true, 'download-result'], [true, 'screen'], [false, 'download-result']];
     for (const [shift, wanted] of way) {
       const now = await press(shift);
       expect(now === wanted, `${shift ? 'Shift+Tab' : 'Tab'} went to "${now}", not "${wanted}"`);
@@ -597,6 +597,69 @@ try {
 } finally {
   await update.browser.close();
   fs.rmSync(update.profile, { recursive: true, force: true });
+}
+
+// --- A link to a triangle ----------------------------------------------------
+
+const linked = await launch('de-DE');
+try {
+  const triangle = '?P1=0.6,0.3&P2=1,1.1&P3=0.9,1';
+  let wanted = '';
+  await check('de-DE: a link opens the form with its triangle, in the German notation', async () => {
+    const page = await openPage(linked.browser, 'de-DE', '/', [], triangle);
+    await clickAt(page, at.Button1);
+    wanted += expected.typed;
+    await storedBecomes(page, wanted, 'after a click on the linked triangle');
+    await page.close();
+  });
+
+  await check('a link with a vertex that is no number keeps that vertex\'s fields and names it in the bar', async () => {
+    const page = await openPage(linked.browser, 'de-DE', '/', [], '?P1=abc,0.3&P3=0.9,1');
+    const bar = await page.$eval('#status', (element) => element.textContent);
+    expect(bar === 'Nicht aus dem Link gelesen: P1=abc,0.3. Ein Eckpunkt sind zwei Zahlen x,y mit Dezimalpunkt, ' +
+                   'wie in P1=0.5,0.3.', `the bar says "${bar}"`);
+    await clickAt(page, at.Button1);
+    wanted += expected.default;
+    await storedBecomes(page, wanted, 'after a click with the form\'s own P1');
+    await page.close();
+  });
+
+  await check('en-US: a link opens the form with its triangle, with points', async () => {
+    const page = await openPage(linked.browser, 'en-US', copies[0], [], '?P1=0.5,0.3&P2=1,1.1&P3=0.9,1');
+    await clickAt(page, at.Button1);
+    await storedBecomes(page, expected.default, 'after a click on the linked triangle');
+    await page.close();
+  });
+
+  if (isChromium) {
+    await check('"Link to this triangle" copies the link of the six texts, and a text that is no number shows its box', async () => {
+      await linked.browser.defaultBrowserContext().overridePermissions(origin, ['clipboard-read', 'clipboard-write',
+                                                                             'clipboard-sanitized-write']);
+      const page = await openPage(linked.browser, 'de-DE');
+      const clipboard = () => page.evaluate(() => navigator.clipboard.readText());
+      await typeInto(page, 'Edit1', '0,6');
+      await page.click('#link-triangle');
+      await sleep(300);
+      const link = await clipboard();
+      expect(link === `${origin}/index.html${triangle}`, `the clipboard holds "${link}"`);
+      const bar = await page.$eval('#status', (element) => element.textContent);
+      expect(bar === 'Der Link zu diesem Dreieck ist in der Zwischenablage.', `the bar says "${bar}"`);
+      await typeInto(page, 'Edit4', 'abc');
+      const before = await canvasPicture(page);
+      await page.click('#link-triangle');
+      await sleep(500);
+      const during = await canvasPicture(page);
+      await page.keyboard.press('Enter');
+      await sleep(400);
+      expect(during !== before, 'no message box came');
+      expect((await canvasPicture(page)) !== during, 'Enter did not take the box away');
+      expect((await clipboard()) === link, 'the clipboard changed');
+      await page.close();
+    });
+  }
+} finally {
+  await linked.browser.close();
+  fs.rmSync(linked.profile, { recursive: true, force: true });
 }
 
 // --- A visit without the network, an update, installing ----------------------
