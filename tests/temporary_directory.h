@@ -13,7 +13,8 @@ class TemporaryWorkingDirectory {
 public:
     explicit TemporaryWorkingDirectory(const std::string& name)
         : previous_(std::filesystem::current_path()),
-          path_(std::filesystem::temp_directory_path() / (name + "-" + std::to_string(::getpid()) + "-" + Nonce()))
+          path_(std::filesystem::temp_directory_path() /
+                (OneFolder(name) + "-" + std::to_string(::getpid()) + "-" + Nonce()))
     {
         std::filesystem::remove_all(path_);
         std::filesystem::create_directories(path_);
@@ -38,6 +39,17 @@ public:
     }
 
 private:
+    // The name of one folder, also for a parameterised test's name
+    // ("AreTheRowsWritten/UsesADecimalPoint"), whose slash would make a
+    // parent folder that the removal leaves behind.
+    static std::string OneFolder(std::string name)
+    {
+        for (char& c : name)
+            if (c == '/' || c == '\\')
+                c = '-';
+        return name;
+    }
+
     // Test programs run side by side, and under node every process has the
     // same pid (emscripten's getpid is a constant): the pid alone could give
     // two of them one directory.
