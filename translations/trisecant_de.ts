@@ -279,6 +279,10 @@
 <context>
     <name>Page</name>
     <message>
+        <source>trisecant: the fields of the starting triangle, Button1, the four fields of the newest point and its measures, and the plot</source>
+        <translation>trisecant: die Felder des Startdreiecks, Button1, die vier Felder des neuesten Punkts und seiner Maße und das Diagramm</translation>
+    </message>
+    <message>
         <source>Link to this triangle</source>
         <translation>Link zu diesem Dreieck</translation>
     </message>

@@ -279,6 +279,10 @@
 <context>
     <name>Page</name>
     <message>
+        <source>trisecant: the fields of the starting triangle, Button1, the four fields of the newest point and its measures, and the plot</source>
+        <translation>trisecant: los campos del triángulo inicial, Button1, los cuatro campos del punto más reciente y sus medidas, y el gráfico</translation>
+    </message>
+    <message>
         <source>Link to this triangle</source>
         <translation>Enlace a este triángulo</translation>
     </message>

@@ -279,6 +279,10 @@
 <context>
     <name>Page</name>
     <message>
+        <source>trisecant: the fields of the starting triangle, Button1, the four fields of the newest point and its measures, and the plot</source>
+        <translation>trisecant : les champs du triangle de départ, Button1, les quatre champs du point le plus récent et de ses mesures, et le graphique</translation>
+    </message>
+    <message>
         <source>Link to this triangle</source>
         <translation>Lien vers ce triangle</translation>
     </message>

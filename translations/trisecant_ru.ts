@@ -279,6 +279,10 @@
 <context>
     <name>Page</name>
     <message>
+        <source>trisecant: the fields of the starting triangle, Button1, the four fields of the newest point and its measures, and the plot</source>
+        <translation>trisecant: поля начального треугольника, Button1, четыре поля новейшей точки и её мер и график</translation>
+    </message>
+    <message>
         <source>Link to this triangle</source>
         <translation>Ссылка на этот треугольник</translation>
     </message>

@@ -94,16 +94,28 @@ void ShowFormWindow(QWidget* window)
     qApp->installEventFilter(new TabLeavesTheCanvas(window));
 }
 
+namespace {
+
+// Qt's web build gives a screen reader nothing inside the canvas: what the
+// page should hear is spoken through a live region of the page (page.js),
+// and emptied again once it no longer holds.
+void Speak(const QString& text) { emscripten::val::module_property("trisecantSpeak")(text.toStdString()); }
+
+}  // namespace
+
 void ShowMessageBox(QMessageBox* box, const std::function<void()>& dismissed)
 {
     // exec() would never return in a page: the box is shown window-modally,
-    // and the rest of the work waits for its end.
+    // and the rest of the work waits for its end. Its message is the page's
+    // to speak while it is shown.
     box->setAttribute(Qt::WA_DeleteOnClose);
     QObject::connect(box, &QDialog::finished, [dismissed](int) {
+        Speak(QString());
         if (dismissed)
             dismissed();
     });
     box->open();
+    Speak(box->text());
 }
 
 void ShowContextMenu(const QList<QAction*>& actions, QPoint globalPosition, QWidget* parent)

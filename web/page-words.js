@@ -37,6 +37,7 @@ var PageWords = (function () {
     notKept: tr(QT_TRANSLATE_NOOP('Page', "This browser may clear result.txt with the site's data when it needs room: download what you want to keep.")),
     updateReady: tr(QT_TRANSLATE_NOOP('Page', 'A new version of this page is ready.')),
     takeUpdate: tr(QT_TRANSLATE_NOOP('Page', 'Use the new version')),
+    canvas: tr(QT_TRANSLATE_NOOP('Page', 'trisecant: the fields of the starting triangle, Button1, the four fields of the newest point and its measures, and the plot')),
     linkButton: tr(QT_TRANSLATE_NOOP('Page', 'Link to this triangle')),
     linkCopied: tr(QT_TRANSLATE_NOOP('Page', 'The link to this triangle is on the clipboard.')),
     linkShown: function (link) {

@@ -24,6 +24,8 @@
   deleteButton.textContent = words.remove;
   updateButton.textContent = words.takeUpdate;
   linkButton.textContent = words.linkButton;
+  canvas.setAttribute('aria-label', words.canvas);
+  const spoken = document.getElementById('spoken');
 
   function say(text) {
     status.textContent = text;
@@ -257,6 +259,11 @@
         if (failure) console.warn(failure[1] + ' was not stored: ' + failure[0]);
         module.trisecantFilesStored(failure ? failure[0] : '', failure ? failure[1] : '');
       });
+    },
+    // Called by the program with what a screen reader should say now (a
+    // box's message while it is shown), or '' once that no longer holds.
+    trisecantSpeak(text) {
+      spoken.textContent = text;
     },
     // Called by the program when Tab leaves the form's first or last stop.
     trisecantFocusLeaves(direction) {

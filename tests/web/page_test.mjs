@@ -322,6 +322,28 @@ try {
     await storedBecomes(page, wanted, 'after typing into the field the box named');
   });
 
+  if (isChromium) {
+    await check('a screen reader meets the canvas by its name, and a box\'s message in the page\'s live region', async () => {
+      const session = await page.createCDPSession();
+      const tree = async () => (await session.send('Accessibility.getFullAXTree')).nodes;
+      const named = (nodes, name) => nodes.some((node) => node.name && node.name.value === name);
+      const canvasName = 'trisecant: die Felder des Startdreiecks, Button1, die vier Felder des neuesten Punkts und ' +
+                         'seiner Maße und das Diagramm';
+      expect(named(await tree(), canvasName), 'no node has the canvas\'s name');
+      await typeInto(page, 'Edit2', 'abc');
+      await clickAt(page, at.Button1);
+      await sleep(500);
+      const message = await page.$eval('#spoken', (element) => element.textContent);
+      const live = await page.$eval('#spoken', (element) => element.getAttribute('aria-live'));
+      expect(message.includes('P1 y (Edit2)') && live === 'polite', `the live region says "${message}" (${live})`);
+      expect(named(await tree(), message), 'the message is not in the accessibility tree');
+      await page.keyboard.press('Enter');
+      await sleep(400);
+      expect((await page.$eval('#spoken', (element) => element.textContent)) === '', 'the message stays after the box');
+      await page.keyboard.type('0,3', { delay: 20 });
+    });
+  }
+
   await check('a reload keeps result.txt, and the next click appends to it', async () => {
     await load(page, () => page.reload());
     expect((await stored(page)) === wanted, 'the reload changed result.txt');
