@@ -2,7 +2,7 @@
 
 #include "output/plot_mapping.h"
 
-void DrawRootMarker(TCanvas& canvas) { canvas.SetPixel(500, 500, clRed); }
+void DrawRootMarker(TCanvas& canvas) { canvas.SetPixel(RootMarkerPixel, RootMarkerPixel, clRed); }
 
 void DrawIterate(TCanvas& canvas, double x, double y)
 {

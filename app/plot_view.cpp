@@ -39,7 +39,7 @@ std::string PlotDescription(const std::string& hint, const std::optional<Vertex>
     const auto column = PlotPixelIndex(newest->x);
     const auto row = PlotPixelIndex(newest->y);
     const std::string x = FloatToStr(newest->x), y = FloatToStr(newest->y);
-    if (column && row && *column >= 0 && *column < 1000 && *row >= 0 && *row < 1000)
+    if (column && row && *column >= 0 && *column < PlotSide && *row >= 0 && *row < PlotSide)
         return hint + " " +
                FillIn(TranslatedText("TForm1", "Newest point: x = %1; y = %2; at pixel column %3, row %4."),
                       {x, y, std::to_string(*column), std::to_string(*row)});

@@ -1,6 +1,7 @@
 #include "unit1.h"
 
 #include "messages/translated_text.h"
+#include "output/plot_mapping.h"
 
 const FormDescription TFORM1 = {
     .ClassName = "TForm1",
@@ -16,7 +17,7 @@ const FormDescription TFORM1 = {
         // name, kind, left, top, width, height, tab order, text, OnClick;
         // then what a screen reader calls the control, and its hint, both
         // shown in the user's language
-        {"Image1", ControlKind::Image, 40, 264, 1000, 1000, NoTabStop, "", "",
+        {"Image1", ControlKind::Image, 40, 264, PlotSide, PlotSide, NoTabStop, "", "",
          TRANSLATABLE("TForm1", "Plot"),
          TRANSLATABLE("TForm1", "The plot: the root (0, 0) as a red pixel in the middle and each new point as a black pixel; it shows x and y from -0.2 to 0.2.")},
         {"Edit1", ControlKind::Edit, 64, 0, 121, 21, 0, "0,5", "",

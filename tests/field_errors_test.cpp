@@ -6,6 +6,7 @@
 #include <string>
 
 #include "app/unit1.h"
+#include "output/plot_mapping.h"
 #include "locale_environment.h"
 #include "vcl/application.h"
 #include "number_text/number_text.h"
@@ -81,7 +82,7 @@ TEST_P(BadFieldTest, IsNamedGetsTheFocusWithItsTextSelectedAndLeavesFileAndPlotU
     QTest::keyClicks(&LineEdit(field), "7");
     EXPECT_EQ(field->GetText(), "7");
     EXPECT_FALSE(std::filesystem::exists(dir_.Path() / "result.txt"));
-    EXPECT_EQ(Form1->Image1->GetCanvas()->GetPixel(500, 500), clWhite);
+    EXPECT_EQ(Form1->Image1->GetCanvas()->GetPixel(RootMarkerPixel, RootMarkerPixel), clWhite);
 }
 
 INSTANTIATE_TEST_SUITE_P(EachInput, BadFieldTest, ::testing::ValuesIn(BadFields),

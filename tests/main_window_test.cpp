@@ -40,10 +40,10 @@ LastIterate ReferenceRun()
 {
     SolverState s = StartingFromTheDefaults();
     LastIterate out{};
-    out.pixels[{500, 500}] = clRed;
+    out.pixels[{RootMarkerPixel, RootMarkerPixel}] = clRed;
     RunIterations(s, [&out](const SolverState& state, bool rotation) {
         const auto X = PlotPixelIndex(state.x), Y = PlotPixelIndex(state.y);
-        if (X && Y && *X >= 0 && *X < 1000 && *Y >= 0 && *Y < 1000)
+        if (X && Y && *X >= 0 && *X < PlotSide && *Y >= 0 && *Y < PlotSide)
             out.pixels[{*X, *Y}] = clBlack;
         out.rotations += rotation;
     });
@@ -133,7 +133,7 @@ TEST_F(MainWindowTest, ClientAreaScrollsToTheWholeImage)
     scroller->verticalScrollBar()->setValue(scroller->verticalScrollBar()->maximum());
     const QPoint corner = Form1->Image1->Widget()->mapTo(scroller->viewport(), QPoint(999, 999));
     EXPECT_TRUE(scroller->viewport()->rect().contains(corner)) << corner.x() << "," << corner.y();
-    const QPoint marker = Form1->Image1->Widget()->mapTo(scroller->viewport(), QPoint(500, 500));
+    const QPoint marker = Form1->Image1->Widget()->mapTo(scroller->viewport(), QPoint(RootMarkerPixel, RootMarkerPixel));
     EXPECT_TRUE(scroller->viewport()->rect().contains(marker)) << marker.x() << "," << marker.y();
 }
 
@@ -179,7 +179,7 @@ TEST_F(MainWindowTest, PlotAfterARun)
     EXPECT_EQ(drawn, static_cast<int>(expected.size()));
     EXPECT_EQ(Canvas().GetPixel(910, 910), clBlack);  // the second iterate
     // A late iterate of this run lands on the root marker and replaces it.
-    EXPECT_EQ(Canvas().GetPixel(500, 500), clBlack);
+    EXPECT_EQ(Canvas().GetPixel(RootMarkerPixel, RootMarkerPixel), clBlack);
 }
 
 TEST_F(MainWindowTest, LaterPixelsReplaceEarlierOnesAndPixelsOffTheSurfaceAreIgnored)
@@ -188,9 +188,9 @@ TEST_F(MainWindowTest, LaterPixelsReplaceEarlierOnesAndPixelsOffTheSurfaceAreIgn
     // (0.0001, 0.0001) maps onto the root marker's pixel.
     DrawRootMarker(canvas);
     DrawIterate(canvas, 0.0001, 0.0001);
-    EXPECT_EQ(canvas.GetPixel(500, 500), clBlack);
+    EXPECT_EQ(canvas.GetPixel(RootMarkerPixel, RootMarkerPixel), clBlack);
     DrawRootMarker(canvas);
-    EXPECT_EQ(canvas.GetPixel(500, 500), clRed);
+    EXPECT_EQ(canvas.GetPixel(RootMarkerPixel, RootMarkerPixel), clRed);
 
     for (auto [X, Y] : {std::pair{-1, 0}, {0, -1}, {1000, 5}, {5, 1000}, {INT32_MIN, INT32_MAX}})
         canvas.SetPixel(X, Y, clBlack);
@@ -211,7 +211,7 @@ TEST_F(MainWindowTest, DefaultsUnderAPointLocaleStopAtTheFirstFieldThenValidInpu
                                   "written with a decimal point here, as in 0.5; " + WhereTheSeparatorIsChosen())});
     EXPECT_FALSE(std::filesystem::exists(dir_.Path() / "result.txt"));
     EXPECT_EQ(Outputs(), (std::vector<std::string>{"x", "y", "SqT", "Sq"}));
-    EXPECT_EQ(Canvas().GetPixel(500, 500), clWhite);
+    EXPECT_EQ(Canvas().GetPixel(RootMarkerPixel, RootMarkerPixel), clWhite);
     EXPECT_TRUE(Form1->Visible());
 
     const char* pointTexts[] = {"0.5", "0.3", "1", "1.1", "0.9", "1"};

@@ -20,6 +20,11 @@ TEST(PlotScale, HasTheStatedBitsAndIsNearestToOneOver0_0004)
 
 TEST(PlotPixelIndex, EdgesOfTheSurface)
 {
+    // The names that the window and its tests use agree with the mapping.
+    EXPECT_EQ(PlotPixelIndex(0.0), RootPixel);
+    EXPECT_EQ(PlotPixelIndex(0.2), PlotSide - 1);
+    EXPECT_EQ(PlotPixelIndex(5.5e-17), RootMarkerPixel);
+
     const double above02 = std::nextafter(0.2, 1.0);
     struct Case {
         double v;

@@ -35,7 +35,7 @@ QWidget* PlotWidget() { return Form1->Image1->Widget(); }
 std::vector<TColor> Pixels()
 {
     std::vector<TColor> pixels;
-    pixels.reserve(1000 * 1000);
+    pixels.reserve(PlotSide * PlotSide);
     TCanvas& canvas = *Form1->Image1->GetCanvas();
     for (int Y = 0; Y < 1000; ++Y)
         for (int X = 0; X < 1000; ++X) pixels.push_back(canvas.GetPixel(X, Y));
@@ -45,7 +45,7 @@ std::vector<TColor> Pixels()
 // How many pixels of the image differ from the plot's, and where the first is.
 std::string Differences(const QImage& image)
 {
-    if (image.size() != QSize(1000, 1000))
+    if (image.size() != QSize(PlotSide, PlotSide))
         return "size " + std::to_string(image.width()) + " x " + std::to_string(image.height());
     const QImage rgb = image.convertToFormat(QImage::Format_RGB32);
     TCanvas& canvas = *Form1->Image1->GetCanvas();
