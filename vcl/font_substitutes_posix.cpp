@@ -1,9 +1,9 @@
-#include "font_substitutes.h"
-
 #include <QFontDatabase>
 #include <QStringList>
 
-QString ScreenFace(const std::string& formFace)
+#include "font_substitutes.h"
+
+QString NarrowFace()
 {
     // Linux has none of the interface faces, so the form asks for the first
     // installed narrow face itself. (Asking for the missing face, or for a
@@ -11,8 +11,7 @@ QString ScreenFace(const std::string& formFace)
     // start.) Liberation Sans Narrow (fonts-liberation) is a hinted TrueType
     // face drawn for the screen, where the fontconfig fallback DejaVu Sans
     // needs 144 px for the longest number. Nimbus Sans Narrow has the same
-    // widths but is a print face with no hinting of its own. With neither,
-    // the form keeps its own face, and Qt its fallback.
+    // widths but is a print face with no hinting of its own.
     static const QString narrowFace = [] {
         const QStringList installed = QFontDatabase::families();
         for (const char* face : {"Liberation Sans Narrow", "Nimbus Sans Narrow"})
@@ -20,8 +19,5 @@ QString ScreenFace(const std::string& formFace)
                 return QString(face);
         return QString();
     }();
-    const QString face = QString::fromStdString(formFace);
-    if (!narrowFace.isEmpty() && (face == "MS Sans Serif" || face == "MS Shell Dlg" || face == "MS Shell Dlg 2"))
-        return narrowFace;
-    return face;
+    return narrowFace;
 }

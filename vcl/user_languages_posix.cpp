@@ -14,7 +14,9 @@ std::string Variable(const char* name)
 
 // As Qt's system locale reads them on Unix: the list in LANGUAGE if it has
 // one, whatever the locale is, and otherwise the first of LC_ALL,
-// LC_MESSAGES and LANG that is set.
+// LC_MESSAGES and LANG that is set. In a browser the same: its first
+// preferred language reaches the program as LANG ("de_DE.UTF-8" for de-DE),
+// which the page may override with LANGUAGE.
 std::vector<std::string> UserLanguages()
 {
     std::vector<std::string> languages;
