@@ -8,9 +8,7 @@
 # Usage: fuzz.sh [INPUTS_PER_LOCALE]   (default 20000)
 set -uo pipefail
 top="$(cd "$(dirname "$0")/.." && pwd)"
-source "$top/scripts/lib/packages.sh"
-source "$top/scripts/lib/build.sh"
-source "$top/scripts/lib/report.sh"
+source "$top/scripts/lib/check.sh"
 build="$top/build-fuzz"
 
 runs=${1:-20000}

@@ -7,9 +7,7 @@
 # ctest-sanitize.log.
 set -uo pipefail
 top="$(cd "$(dirname "$0")/.." && pwd)"
-source "$top/scripts/lib/build.sh"
-source "$top/scripts/lib/report.sh"
-source "$top/scripts/lib/ctest.sh"
+source "$top/scripts/lib/check.sh"
 
 report_begin
 phase sanitizers "AddressSanitizer and UndefinedBehaviorSanitizer: g++ build and its tests (build-sanitize/)"
