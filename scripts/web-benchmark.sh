@@ -3,7 +3,9 @@
 # time from opening the page to the form's first drawn frame in headless
 # Chromium from a server on 127.0.0.1 (fresh and on a reload), the size of
 # trisecant.wasm gzipped, and one click of Button1 in the page against one
-# click of the native x86-64 Linux program (offscreen), side by side.
+# click of the native x86-64 Linux program (offscreen), side by side; then
+# a first and a second visit: their first frame and the bytes from the
+# network (the second visit's files come from the service worker).
 # Uses the web check's builds (build-web/, build-web/x86-64/).
 set -euo pipefail
 top="$(cd "$(dirname "$0")/.." && pwd)"
@@ -32,3 +34,4 @@ awk -v b="$wasm" -v g="$wasm_gz" 'BEGIN { printf "trisecant.wasm: %.2f MB, gzipp
 sed -n 2p <<<"$page"
 echo "native x86-64 $native_line"
 awk -v p="$page_us" -v n="$native_us" 'BEGIN { printf "one click: the page takes %.1f times as long as the native program\n", p / n }'
+sed -n '3,4p' <<<"$page"

@@ -2,7 +2,9 @@
 // 127.0.0.1. Prints, as medians: page open to the first drawn frame of the
 // form (each load in a fresh browser context, nothing cached), the same for
 // a reload, and one click of Button1 (from the button's release to the
-// program's hand-over of result.txt to the storage).
+// program's hand-over of result.txt to the storage); and for a first and a
+// second visit in one context the first frame and the bytes that came from
+// the network, the second visit's files kept by the service worker.
 // Usage: node page_benchmark.mjs --page DIR [--loads N] [--clicks N]
 import fs from 'node:fs';
 import http from 'node:http';
@@ -16,7 +18,7 @@ const median = (values) => [...values].sort((a, b) => a - b)[Math.floor(values.l
 
 const root = path.resolve(options.page);
 const types = { '.html': 'text/html', '.js': 'text/javascript', '.css': 'text/css', '.wasm': 'application/wasm',
-                '.png': 'image/png' };
+                '.png': 'image/png', '.webmanifest': 'application/manifest+json' };
 const server = http.createServer((request, response) => {
   const name = new URL(request.url, 'http://x').pathname.replace(/^\/+/, '') || 'index.html';
   const file = path.join(root, path.normalize(name));
@@ -86,6 +88,31 @@ for (let i = 0; i < Number(options.loads); i++) {
   await context.close();
 }
 
+// A visit of a new page in the context: its first frame, and the bytes of
+// its files that came from the network rather than the service worker.
+async function visit(context) {
+  const page = await context.newPage();
+  await instrument(page);
+  const files = { network: 0, bytes: 0, worker: 0 };
+  page.on('response', (response) => {
+    if (response.fromServiceWorker()) files.worker++;
+    else {
+      files.network++;
+      files.bytes += Number(response.headers()['content-length'] || 0);
+    }
+  });
+  const frame = await firstFrame(page, () => page.goto(url));
+  await page.evaluate(() => navigator.serviceWorker.ready.then(() => undefined));
+  await page.close();
+  return { frame, ...files };
+}
+const visits = [];
+for (let i = 0; i < Number(options.loads); i++) {
+  const context = await browser.createBrowserContext();
+  visits.push([await visit(context), await visit(context)]);
+  await context.close();
+}
+
 const context = await browser.createBrowserContext();
 const page = await context.newPage();
 await instrument(page);
@@ -95,8 +122,9 @@ for (let i = 0; i < Number(options.loads); i++) reloads.push(await firstFrame(pa
 
 await page.waitForFunction(() => document.getElementById('progress').hidden);
 await new Promise((resolve) => setTimeout(resolve, 700));
-const box = await (await page.$('#screen')).boundingBox();
 for (let i = 0; i < Number(options.clicks); i++) {
+  // Where the canvas is now: a line in the bar above it may have moved it.
+  const box = await (await page.$('#screen')).boundingBox();
   const before = await page.evaluate(() => window.benchmark.stores.length);
   await page.mouse.click(box.x + 549, box.y + 92);
   await page.waitForFunction((count) => window.benchmark.stores.length > count, { timeout: 10000 }, before);
@@ -118,3 +146,9 @@ fs.rmSync(profile, { recursive: true, force: true });
 console.log(`first frame: median ${median(fresh).toFixed(0)} ms (fresh, ${fresh.map((t) => t.toFixed(0)).join(' ')}), ` +
             `${median(reloads).toFixed(0)} ms on a reload`);
 console.log(`one click in the page: median ${(median(clicks) * 1000).toFixed(0)} us over ${clicks.length} clicks`);
+const [first, second] = [0, 1].map((i) => visits.map((pair) => pair[i]));
+const said = (list) => `first frame median ${median(list.map((v) => v.frame)).toFixed(0)} ms, ` +
+  `${(median(list.map((v) => v.bytes)) / 1e6).toFixed(2)} MB in ${median(list.map((v) => v.network))} files from the ` +
+  `network, ${median(list.map((v) => v.worker))} from the service worker`;
+console.log(`first visit: ${said(first)}`);
+console.log(`second visit: ${said(second)}`);
