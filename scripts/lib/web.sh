@@ -82,7 +82,7 @@ web_qt_inputs() {
 web_qt() {
   local inputs
   inputs=$(web_qt_inputs) || return 1
-  cached_qt WEB_QT_PREFIX web "$inputs" web-qt WebAssembly "20 min" web_build_qt
+  cached_qt WEB_QT_PREFIX web "$inputs" web-qt WebAssembly "5 min" web_build_qt
 }
 
 web_build_qt() {

@@ -306,7 +306,7 @@ cached_qt() {
 windows_qt() {
   local inputs
   inputs=$(windows_qt_inputs) || return 1
-  cached_qt WINDOWS_QT_PREFIX windows "$inputs" qt Windows "30 min" windows_build_qt
+  cached_qt WINDOWS_QT_PREFIX windows "$inputs" qt Windows "9 min" windows_build_qt
 }
 
 windows_build_qt() {
