@@ -2,10 +2,10 @@
 # Makes the web package of trisecant on a Debian 12 machine: a zip of one
 # folder that any static web server serves as it is: index.html with its
 # style and script, the program's trisecant.js and trisecant.wasm (each also
-# gzipped, for servers that send precompressed files), the icon, a README,
-# our licence and those of what trisecant.wasm carries. The build is the
-# web check's (build-web/, scripts/lib/web.sh); the same sources give the
-# same zip. The last line is the zip's path.
+# gzipped and in brotli, for servers that send precompressed files), the
+# icon, a README, our licence and those of what trisecant.wasm carries. The
+# build is the web check's (build-web/, scripts/lib/web.sh); the same
+# sources give the same zip. The last line is the zip's path.
 set -euo pipefail
 top="$(cd "$(dirname "$0")/.." && pwd)"
 source "$top/scripts/lib/packages.sh"
@@ -24,7 +24,7 @@ zip="$build/$name.zip"
 # same zip.
 export SOURCE_DATE_EPOCH=${SOURCE_DATE_EPOCH:-$(date -u -d "$release_date" +%s)}
 
-ensure_packages zip python3 fonts-liberation
+ensure_packages zip brotli python3 fonts-liberation
 web_setup
 echo "Building the web edition (log: build-web/build.log)"
 web_build
@@ -37,6 +37,7 @@ cp "$page/index.html" "$page/page.css" "$page/page-build.js" "$page/page-words.j
   "$page/trisecant.png" "$folder/"
 for file in trisecant.wasm trisecant.js; do
   gzip -9 -n -c "$folder/$file" >"$folder/$file.gz"
+  brotli -q 11 -c "$folder/$file" >"$folder/$file.br"
 done
 sed "s/@VERSION@/$version/g" "$top/data/web/README.txt.in" >"$folder/README.txt"
 cp "$top/LICENSE" "$folder/LICENSE.txt"
@@ -49,5 +50,5 @@ find "$folder" -exec touch -h -d "@$SOURCE_DATE_EPOCH" {} +
 rm -f "$zip"
 (cd "$build" && find "$name" -type f | LC_ALL=C sort | TZ=UTC zip -X -D -9 -q "$zip" -@)
 echo "package-web: $(du -h "$zip" | cut -f1) zip, trisecant.wasm $(du -h "$folder/trisecant.wasm" | cut -f1)" \
-  "($(du -h "$folder/trisecant.wasm.gz" | cut -f1) gzipped)"
+  "($(du -h "$folder/trisecant.wasm.gz" | cut -f1) gzipped, $(du -h "$folder/trisecant.wasm.br" | cut -f1) in brotli)"
 echo "$zip"

@@ -42,6 +42,7 @@ elapsed "packages and Qt for Windows ready"
 
 echo "package-windows: cross-building the program (log: build-windows-package/build.log)"
 # -O2 as the Debian package has it; GCC 12 warns falsely in libstdc++ at -O3.
+windows_forget_other_qt "$build" "$WINDOWS_QT_PREFIX"
 configure_and_build "$build" "$build/build.log" "${WINDOWS_CMAKE_ARGUMENTS[@]}" \
   -DCMAKE_BUILD_TYPE=Release -DCMAKE_CXX_FLAGS_RELEASE="-O2 -DNDEBUG" -DBUILD_TESTING=OFF \
   -DTRISECANT_WINDOWS_QT_SOURCE="$WINDOWS_QT_SOURCE"

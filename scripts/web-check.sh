@@ -11,7 +11,7 @@
 # triangles, written by the wasm and an x86-64 Linux build, block by block.
 # Usage: web-check.sh [TRIANGLES]   (5000 unless given)
 # The cache is TRISECANT_CACHE (by default ~/.cache/trisecant); the first
-# run builds Qt there (on 2 cores about 22 min), later runs reuse it.
+# run builds Qt there (on 2 cores about 5 min), later runs reuse it.
 # The last line is "N passed, M failed"; the exit code is 0 only when M is 0.
 set -uo pipefail
 top="$(cd "$(dirname "$0")/.." && pwd)"

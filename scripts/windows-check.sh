@@ -12,7 +12,7 @@
 # sources, compared block by block.
 # Usage: windows-check.sh [TRIANGLES]   (5000 unless given)
 # The cache is TRISECANT_CACHE (by default ~/.cache/trisecant); the first
-# run builds Qt there (on 2 cores about half an hour), later runs reuse it.
+# run builds Qt there (on 2 cores about 9 min), later runs reuse it.
 # The last line is "N passed, M failed"; the exit code is 0 only when M is 0.
 set -uo pipefail
 top="$(cd "$(dirname "$0")/.." && pwd)"
@@ -36,6 +36,7 @@ setup() {
 # (seen in 1 of 4 fresh runs); the build is then run once more, which redoes
 # only what failed, and a second failure is reported as usual.
 windows_build() {
+  windows_forget_other_qt "$build" "$WINDOWS_QT_PREFIX"
   build_preset windows "$@" 2>/dev/null && return 0
   echo "   the build stopped at a Wine start; building once more"
   build_preset windows "$@"

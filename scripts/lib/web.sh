@@ -57,15 +57,17 @@ web_make_emsdk() {
 
 # The configure options, one a line (part of the cache key). Static and
 # without threads (a page without cross-origin isolation has none). Only what
-# the program and its tests use: Core, Gui, Widgets, Test, PNG; no network,
-# SQL, printing, D-Bus, XML, concurrency, JPEG or GIF.
+# the program and its tests use (qt_unused_features of windows.sh), and less
+# still than for Windows: the page's style is Fusion, so neither the Windows
+# style nor the widgets that only it needs (qt_windows_style_widgets); no
+# session manager in a browser; and no built-in copy of the MIME database,
+# which only file dialogs that a page never shows would read.
 web_qt_options() {
   printf '%s\n' \
     -platform wasm-emscripten -static -release -no-feature-thread -qt-host-path /usr \
     -nomake examples -nomake tests -nomake benchmarks \
-    -no-feature-sql -no-feature-network -no-feature-printsupport -no-feature-dbus \
-    -no-feature-xml -no-feature-concurrent -no-feature-jpeg -no-feature-gif \
-    -no-feature-tabletevent -no-feature-pdf
+    -no-feature-style-windows -no-feature-sessionmanager -no-feature-mimetype-database
+  { qt_unused_features && qt_windows_style_widgets; } | sed 's/^/-no-feature-/'
 }
 
 web_qt_inputs() {
@@ -80,7 +82,7 @@ web_qt_inputs() {
 web_qt() {
   local inputs
   inputs=$(web_qt_inputs) || return 1
-  cached_qt WEB_QT_PREFIX web "$inputs" web-qt WebAssembly "20 min" web_build_qt
+  cached_qt WEB_QT_PREFIX web "$inputs" web-qt WebAssembly "5 min" web_build_qt
 }
 
 web_build_qt() {
@@ -144,6 +146,7 @@ web_build() {
   mkdir -p "$web_top/build-web" || return 1
   : >"$log"
   web_environment
+  windows_forget_other_qt "$web_top/build-web" "$WEB_QT_PREFIX"
   (cd "$web_top" && run_logged "$log" cmake --preset web &&
     run_logged "$log" cmake --build --preset web --parallel "$(windows_jobs)")
 }

@@ -16,6 +16,8 @@
 #                             WINDOWS_CMAKE_ARGUMENTS with the toolchain and
 #                             the three prefixes, for configuring a project
 #                             without the preset
+#   windows_forget_other_qt B P  before configuring the build folder B
+#                             against the Qt in P
 # The cache is TRISECANT_CACHE, by default ${XDG_CACHE_HOME:-$HOME/.cache}/trisecant.
 # Builds use TRISECANT_JOBS parallel jobs (default: the CPUs this may run on).
 # Logs are in the cache's logs/ folder and shown only when a step fails.
@@ -139,6 +141,18 @@ windows_googletest_build() {
     windows_install_stage "$log" "$dest" "$work"
 }
 
+# windows_forget_other_qt BUILD QT_PREFIX: a CMake build folder keeps where
+# it found Qt, and a changed Qt option names another cache folder; unless the
+# folder BUILD found its Qt in QT_PREFIX, its CMake cache goes, so that the
+# next configure finds the Qt of QT_PREFIX (the build then redoes only what
+# changes with it).
+windows_forget_other_qt() {
+  local cache="$1/CMakeCache.txt" found
+  [ -f "$cache" ] || return 0
+  found=$(sed -n 's/^Qt6_DIR:PATH=//p' "$cache")
+  [ -z "$found" ] || [ "$found" = "$2/lib/cmake/Qt6" ] || rm -f "$cache"
+}
+
 # --- Debian's source of Qt ---------------------------------------------------
 
 # The deb-src line for the archive that the installed qt6-base-dev came from:
@@ -209,15 +223,46 @@ windows_fetch_qt_source() {
 
 # --- Qt 6 for Windows ----------------------------------------------------------
 
+# What of Qt the program and its tests never use, for Windows and the web
+# alike, one feature a line (Qt's names): the modules beyond Core, Gui,
+# Widgets and Test; the widgets, dialogs and styles it never makes (it makes
+# line edits, push buttons, labels, a scroll area, context menus, tool tips,
+# message boxes and a file dialog, whose parts stay; the main window, tool
+# bar and menu bar stay too, since Widgets keeps functions of theirs that
+# 6.3 removed); the document formats, image formats other than PNG, BMP and
+# XPM (drag and drop's cursors), and calendars and services it never asks
+# for. Debian's tarball has no wintab, which tablet events need.
+qt_unused_features() {
+  printf '%s\n' \
+    sql network dbus printsupport concurrent xml \
+    datetimeedit calendarwidget lcdnumber dial splashscreen textbrowser syntaxhighlighter \
+    keysequenceedit completer fscompleter toolbox statusbar mdiarea \
+    graphicsview graphicseffect tablewidget treewidget listwidget columnview datawidgetmapper undoview \
+    colordialog fontdialog progressdialog errormessage wizard style-stylesheet \
+    pdf textodfwriter textmarkdownreader textmarkdownwriter movie picture \
+    undocommand undostack undogroup systemtrayicon tabletevent \
+    jpeg gif ico imageformat_ppm imageformat_xbm \
+    jalalicalendar hijricalendar islamiccivilcalendar sharedmemory systemsemaphore
+}
+
+# Widgets that the program never makes either, but to which the windowsvista
+# style refers whatever Qt leaves out: only a Qt without that style (the
+# web's) can leave them out too.
+qt_windows_style_widgets() {
+  printf '%s\n' commandlinkbutton radiobutton spinbox progressbar textedit inputdialog tabbar tabwidget \
+    tableview dockwidget
+}
+
 # The configure options, one a line (part of the cache key). Debian's host Qt
 # of the same version gives moc, rcc and uic. Only what the program and its
-# tests use is built: Core, Gui, Widgets, Test, the windows and offscreen
-# platforms, the windowsvista style. OpenGL stays on: without it 6.4.2's
-# windows platform plugin does not build. The DirectWrite 3 font database
-# goes with Direct2D (6.4.2 builds it only then, but the windows plugin refers
-# to it whenever directwrite3 is on); the plugin's default is GDI's fonts. Debian's tarball has no wintab,
-# which tablet events need. The bundled third-party libraries keep the
-# Windows tree free of DLLs of mingw packages that happen to be installed.
+# tests use is built (qt_unused_features): Core, Gui, Widgets, Test, the
+# windows and offscreen platforms, the windowsvista style. OpenGL stays on:
+# without it 6.4.2's windows platform plugin does not build. The DirectWrite 3
+# font database goes with Direct2D (6.4.2 builds it only then, but the windows
+# plugin refers to it whenever directwrite3 is on); the plugin's default is
+# GDI's fonts. FreeType stays: the offscreen platform is built only with it.
+# The bundled third-party libraries keep the Windows tree free of DLLs of mingw
+# packages that happen to be installed.
 windows_qt_options() {
   printf '%s\n' \
     -DCMAKE_BUILD_TYPE=Release \
@@ -226,12 +271,11 @@ windows_qt_options() {
     -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake \
     -DQT_BUILD_EXAMPLES=OFF -DQT_BUILD_TESTS=OFF -DQT_BUILD_BENCHMARKS=OFF \
     -DFEATURE_gui=ON -DFEATURE_widgets=ON -DFEATURE_testlib=ON \
-    -DFEATURE_sql=OFF -DFEATURE_network=OFF -DFEATURE_dbus=OFF -DFEATURE_printsupport=OFF \
-    -DFEATURE_concurrent=OFF -DFEATURE_xml=OFF -DFEATURE_tabletevent=OFF \
-    -DFEATURE_vulkan=OFF -DFEATURE_direct2d=OFF -DFEATURE_directwrite3=OFF -DFEATURE_jpeg=OFF \
+    -DFEATURE_vulkan=OFF -DFEATURE_direct2d=OFF -DFEATURE_directwrite3=OFF \
     -DFEATURE_system_zlib=OFF -DFEATURE_system_pcre2=OFF -DFEATURE_system_freetype=OFF \
     -DFEATURE_system_harfbuzz=OFF -DFEATURE_system_png=OFF -DFEATURE_system_jpeg=OFF \
     -DFEATURE_system_doubleconversion=OFF
+  qt_unused_features | sed 's/-/_/g; s/.*/-DFEATURE_&=OFF/'
 }
 
 # Everything the built Qt depends on, one a line; its hash names the cache folder.
@@ -262,7 +306,7 @@ cached_qt() {
 windows_qt() {
   local inputs
   inputs=$(windows_qt_inputs) || return 1
-  cached_qt WINDOWS_QT_PREFIX windows "$inputs" qt Windows "30 min" windows_build_qt
+  cached_qt WINDOWS_QT_PREFIX windows "$inputs" qt Windows "9 min" windows_build_qt
 }
 
 windows_build_qt() {
