@@ -45,7 +45,16 @@ start_reader() {
 stop_reader() {
   local pid
   for pid in "${reader_pids[@]}"; do kill "$pid" 2>/dev/null || true; done
-  for pid in "${reader_pids[@]}"; do wait "$pid" 2>/dev/null || true; done
+  # Orca stuck in a call to the program or to speech-dispatcher does not
+  # end by itself.
+  for pid in "${reader_pids[@]}"; do
+    for _ in $(seq 50); do
+      kill -0 "$pid" 2>/dev/null || break
+      sleep 0.1
+    done
+    kill -9 "$pid" 2>/dev/null || true
+    wait "$pid" 2>/dev/null || true
+  done
   reader_pids=()
   # Orca started speech-dispatcher, which outlives the session bus.
   pid=$(cat "$XDG_RUNTIME_DIR"/speech-dispatcher/pid/*.pid 2>/dev/null || true)
