@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "app/click_announcement.h"
 #include "app/convergence_window.h"
 #include "app/iterate_plot.h"
 #include "app/plot_view.h"
@@ -79,4 +80,8 @@ void TForm1::Button1Click(TObject* /*Sender*/)
     Form1->ShowInConvergenceChart(std::move(iterations));
     // The block goes to the file whole, once the run is done.
     log.EndBlock();
+    // A screen reader says what the click gave; a refused click, and a block
+    // that could not be written, say so in their message box instead.
+    Form1->Announce(ClickAnnouncement(Form1->Edit7->GetText(), Form1->Edit8->GetText(), Form1->Edit9->GetText(),
+                                      Form1->Edit10->GetText()));
 }

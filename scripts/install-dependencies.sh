@@ -23,6 +23,8 @@ test_packages=(
   x11-utils                 # xwininfo: finds weston's window on the Xvfb display
   weston qt6-wayland        # the real window on Wayland: a compositor of our own, Qt's plugin
   desktop-file-utils appstream man-db  # the checks of the installed files
+  orca python3-pyatspi dbus-daemon at-spi2-core openbox  # the test with a real screen reader
+  speech-dispatcher speech-dispatcher-espeak-ng espeak-ng  # what it speaks through (to ALSA's null device)
 )
 
 case "${1:-run}" in

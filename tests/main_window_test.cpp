@@ -97,7 +97,7 @@ TEST_F(MainWindowTest, ControlsAsDescribed)
         EXPECT_EQ(c.control->GetText(), c.text);
         EXPECT_EQ(c.control->Widget()->parentWidget(), Form1->Edit1->Widget()->parentWidget());
     }
-    EXPECT_EQ(Form1->Image1->Widget()->focusPolicy(), Qt::NoFocus);
+    EXPECT_EQ(Form1->Image1->Widget()->focusPolicy(), Qt::TabFocus);
 
     QWidget* window = Form1->Window();
     EXPECT_EQ(window->windowTitle(), "Form1");
@@ -106,14 +106,15 @@ TEST_F(MainWindowTest, ControlsAsDescribed)
     EXPECT_EQ(window->font().pixelSize(), 11);
 }
 
-TEST_F(MainWindowTest, TabOrderRunsThroughInputsButtonAndOutputs)
+// The plot is the last stop, for a screen reader, before the focus wraps.
+TEST_F(MainWindowTest, TabOrderRunsThroughInputsButtonOutputsAndThePlot)
 {
     QApplication::setActiveWindow(Form1->Window());
     ASSERT_TRUE(QTest::qWaitForWindowActive(Form1->Window()));
     Form1->Edit1->Widget()->setFocus();
     const TControl* expected[] = {Form1->Edit2, Form1->Edit3, Form1->Edit4,  Form1->Edit5,
                                   Form1->Edit6, Form1->Button1, Form1->Edit7, Form1->Edit8,
-                                  Form1->Edit9, Form1->Edit10, Form1->Edit1};
+                                  Form1->Edit9, Form1->Edit10, Form1->Image1, Form1->Edit1};
     for (const TControl* next : expected) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         EXPECT_EQ(QApplication::focusWidget(), next->Widget()) << "expected " << next->Name();

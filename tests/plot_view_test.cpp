@@ -214,7 +214,8 @@ TEST_F(PlotViewTest, NothingOfThisTakesTheFocusOrChangesAPixel)
     AnswerSaveDialog((dir_.Path() / "saved.png").string());
     EXPECT_TRUE(Choose(1).isEmpty());
 
-    EXPECT_EQ(PlotWidget()->focusPolicy(), Qt::NoFocus);
+    // The plot takes the focus from the keyboard only (Tab), not from the mouse.
+    EXPECT_EQ(PlotWidget()->focusPolicy(), Qt::TabFocus);
     EXPECT_EQ(QApplication::focusWidget(), Form1->Edit2->Widget());
     EXPECT_TRUE(Pixels() == before);
 }
@@ -228,7 +229,7 @@ TEST(PlotAccessibility, TheWindowIsAWindowAndThePlotAnImageThatSaysWhereTheNewes
     QAccessibleInterface* window = QAccessible::queryAccessibleInterface(Form1->Window());
     ASSERT_NE(window, nullptr);
     EXPECT_EQ(window->role(), QAccessible::Window);
-    EXPECT_EQ(window->text(QAccessible::Name), "Form1");
+    EXPECT_EQ(window->text(QAccessible::Name), "Form1 — " + QGuiApplication::applicationDisplayName());
 
     QAccessibleInterface* plot = QAccessible::queryAccessibleInterface(PlotWidget());
     ASSERT_NE(plot, nullptr);

@@ -249,6 +249,10 @@
         <translation>Es ist noch kein Punkt gezeichnet.</translation>
     </message>
     <message>
+        <source>New point: x = %1; y = %2. Triangle area (SqT): %3. Longest side squared (Sq): %4.</source>
+        <translation>Neuer Punkt: x = %1; y = %2. Dreiecksfläche (SqT): %3. Längste Seite zum Quadrat (Sq): %4.</translation>
+    </message>
+    <message>
         <source>Newest point: x = %1; y = %2; at pixel column %3, row %4.</source>
         <translation>Neuester Punkt: x = %1; y = %2; in Pixelspalte %3, Zeile %4.</translation>
     </message>

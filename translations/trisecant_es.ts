@@ -249,6 +249,10 @@
         <translation>Aún no se ha dibujado ningún punto.</translation>
     </message>
     <message>
+        <source>New point: x = %1; y = %2. Triangle area (SqT): %3. Longest side squared (Sq): %4.</source>
+        <translation>Punto nuevo: x = %1; y = %2. Área del triángulo (SqT): %3. Lado más largo al cuadrado (Sq): %4.</translation>
+    </message>
+    <message>
         <source>Newest point: x = %1; y = %2; at pixel column %3, row %4.</source>
         <translation>Punto más reciente: x = %1; y = %2; en la columna de píxeles %3, fila %4.</translation>
     </message>

@@ -249,6 +249,10 @@
         <translation>Aucun point n’a encore été tracé.</translation>
     </message>
     <message>
+        <source>New point: x = %1; y = %2. Triangle area (SqT): %3. Longest side squared (Sq): %4.</source>
+        <translation>Nouveau point : x = %1 ; y = %2. Aire du triangle (SqT) : %3. Plus long côté au carré (Sq) : %4.</translation>
+    </message>
+    <message>
         <source>Newest point: x = %1; y = %2; at pixel column %3, row %4.</source>
         <translation>Point le plus récent : x = %1 ; y = %2 ; pixel en colonne %3, ligne %4.</translation>
     </message>

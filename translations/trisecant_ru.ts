@@ -249,6 +249,10 @@
         <translation>Пока не нарисовано ни одной точки.</translation>
     </message>
     <message>
+        <source>New point: x = %1; y = %2. Triangle area (SqT): %3. Longest side squared (Sq): %4.</source>
+        <translation>Новая точка: x = %1; y = %2. Площадь треугольника (SqT): %3. Квадрат самой длинной стороны (Sq): %4.</translation>
+    </message>
+    <message>
         <source>Newest point: x = %1; y = %2; at pixel column %3, row %4.</source>
         <translation>Последняя точка: x = %1; y = %2; пиксель в столбце %3, строке %4.</translation>
     </message>

@@ -10,7 +10,10 @@
 #include <QPushButton>
 #include <QWidget>
 
+#include "button_widget.h"
+#include "field_widget.h"
 #include "image_view.h"
+#include "line_edit_accessible.h"
 #include "qt_colors.h"
 #include "screen.h"
 
@@ -38,8 +41,9 @@ void TControl::SetAccessibleName(const std::string& Name)
 }
 
 TEdit::TEdit(TComponent* Owner, QWidget* parent)
-    : TControl(Owner, new QLineEdit(parent)), edit_(static_cast<QLineEdit*>(Widget()))
+    : TControl(Owner, new FieldWidget(parent)), edit_(static_cast<QLineEdit*>(Widget()))
 {
+    InstallLineEditAccessible();
     edit_->setFocusPolicy(Qt::StrongFocus);
     // Typed or set, the tooltip follows the text.
     QObject::connect(edit_, &QLineEdit::textChanged, [this] { UpdateToolTip(); });
@@ -101,7 +105,7 @@ void TEdit::SetFocus()
 void TEdit::SelectAll() { edit_->selectAll(); }
 
 TButton::TButton(TComponent* Owner, QWidget* parent)
-    : TControl(Owner, new QPushButton(parent)), button_(static_cast<QPushButton*>(Widget()))
+    : TControl(Owner, new ButtonWidget(parent)), button_(static_cast<QPushButton*>(Widget()))
 {
     button_->setFocusPolicy(Qt::StrongFocus);
     QObject::connect(button_, &QPushButton::clicked, [this] {

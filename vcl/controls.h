@@ -75,8 +75,9 @@ private:
     QString toolTipHead_;  // the name and the hint, above the text
 };
 
-// Push button. Activating it calls OnClick with the button as sender; an
-// exception that leaves the handler is shown by the application.
+// Push button. Activating it (the mouse, or with the focus Space, Return or
+// the keypad's Enter) calls OnClick with the button as sender; an exception
+// that leaves the handler is shown by the application.
 class TButton : public TControl {
 public:
     TButton(TComponent* Owner, QWidget* parent);
@@ -104,8 +105,9 @@ private:
     QWidget& view_;
 };
 
-// Picture area with a surface of its own size, white until drawn on. It never
-// takes the focus; a screen reader meets it as an image.
+// Picture area with a surface of its own size, white until drawn on. It takes
+// the focus from the keyboard only, after the form's tab stops; a screen
+// reader meets it as an image.
 class TImage : public TControl {
 public:
     TImage(TComponent* Owner, QWidget* parent, int width, int height);

@@ -11,6 +11,7 @@
 #include <QVBoxLayout>
 #include <QWidget>
 
+#include "announcement.h"
 #include "font_substitutes.h"
 #include "qt_colors.h"
 #include "screen.h"
@@ -20,7 +21,9 @@
 namespace {
 
 // A plain top-level widget is a "filler" to a screen reader; the form is the
-// application's window, named by its caption.
+// application's window, named by its caption and the program, as in
+// "Form1 — trisecant", since the caption alone does not say which program
+// it is.
 QAccessibleInterface* FormWindowAccessibleFactory(const QString&, QObject* object);
 
 }  // namespace
@@ -70,10 +73,23 @@ private:
 
 namespace {
 
+class FormWindowAccessible : public QAccessibleWidget {
+public:
+    explicit FormWindowAccessible(QWidget* window) : QAccessibleWidget(window, QAccessible::Window) {}
+
+    QString text(QAccessible::Text t) const override
+    {
+        const QString program = QGuiApplication::applicationDisplayName();
+        if (t == QAccessible::Name && !program.isEmpty())
+            return widget()->windowTitle() + QStringLiteral(" — ") + program;
+        return QAccessibleWidget::text(t);
+    }
+};
+
 QAccessibleInterface* FormWindowAccessibleFactory(const QString&, QObject* object)
 {
     if (auto* window = dynamic_cast<FormWindow*>(object))
-        return new QAccessibleWidget(window, QAccessible::Window);
+        return new FormWindowAccessible(window);
     return nullptr;
 }
 
@@ -150,14 +166,28 @@ TForm::TForm(TComponent* Owner, const FormDescription& description, const Publis
     }
 
     // Tab order follows the description's numbers, not the creation order.
+    // A control without a number that takes the focus from the keyboard (an
+    // image, for a screen reader) comes after them, before the focus wraps.
     std::vector<const ControlDescription*> stops;
     for (const auto& control : description.Controls)
         if (control.TabOrder != NoTabStop)
             stops.push_back(&control);
     std::sort(stops.begin(), stops.end(), [](auto* a, auto* b) { return a->TabOrder < b->TabOrder; });
-    for (size_t i = 1; i < stops.size(); ++i)
-        QWidget::setTabOrder(static_cast<TControl*>(FindComponent(stops[i - 1]->Name))->Widget(),
-                             static_cast<TControl*>(FindComponent(stops[i]->Name))->Widget());
+    std::vector<QWidget*> chain;
+    for (const auto* stop : stops)
+        chain.push_back(static_cast<TControl*>(FindComponent(stop->Name))->Widget());
+    for (const auto& control : description.Controls) {
+        QWidget* widget = static_cast<TControl*>(FindComponent(control.Name))->Widget();
+        if (control.TabOrder == NoTabStop && (widget->focusPolicy() & Qt::TabFocus))
+            chain.push_back(widget);
+    }
+    for (size_t i = 1; i < chain.size(); ++i)
+        QWidget::setTabOrder(chain[i - 1], chain[i]);
+    // The window opens with the focus on its first stop, whichever control was made first.
+    if (!chain.empty())
+        chain.front()->setFocus(Qt::OtherFocusReason);
+
+    announcement_ = new AnnouncementView(client_);
 }
 
 TForm::~TForm()
@@ -204,5 +234,7 @@ void TForm::Show() { ShowFormWindow(window_.get()); }
 void TForm::Close() { window_->close(); }
 
 bool TForm::Visible() const { return window_->isVisible(); }
+
+void TForm::Announce(const std::string& Text) { announcement_->Announce(QString::fromStdString(Text)); }
 
 QWidget* TForm::Window() const { return window_.get(); }

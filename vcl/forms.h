@@ -13,6 +13,7 @@
 
 class QWidget;
 class FormWindow;
+class AnnouncementView;
 
 // The handlers a form class publishes, by name, for its description to bind.
 using PublishedMethods = std::map<std::string, TNotifyEvent>;
@@ -27,6 +28,10 @@ public:
     void Show();
     void Close();
     bool Visible() const;
+
+    // Says the text once to a screen reader, wherever the focus is, a
+    // moment later (announcement.h).
+    void Announce(const std::string& Text);
 
     // Called after the user or the program closed the window.
     std::function<void()> OnClosed;
@@ -51,4 +56,5 @@ private:
 
     std::unique_ptr<FormWindow> window_;
     QWidget* client_;
+    AnnouncementView* announcement_;
 };

@@ -5,8 +5,11 @@
 #include <QContextMenuEvent>
 #include <QHelpEvent>
 #include <QImage>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QStyle>
+#include <QStyleOptionFocusRect>
 #include <QToolTip>
 
 #include "screen.h"
@@ -41,7 +44,7 @@ ImageView::ImageView(QWidget* parent, const QImage& surface) : QWidget(parent), 
 {
     static const bool factoryInstalled = (QAccessible::installFactory(ImageAccessibleFactory), true);
     (void)factoryInstalled;
-    setFocusPolicy(Qt::NoFocus);
+    setFocusPolicy(Qt::TabFocus);
     setAttribute(Qt::WA_OpaquePaintEvent);
 }
 
@@ -62,7 +65,31 @@ void ImageView::contextMenuEvent(QContextMenuEvent* event)
         event->ignore();
         return;
     }
-    ShowContextMenu(actions(), event->globalPos(), this);
+    if (event->reason() == QContextMenuEvent::Keyboard)
+        ShowMenuFromKeyboard();
+    else
+        ShowContextMenu(actions(), event->globalPos(), this);
+}
+
+void ImageView::keyPressEvent(QKeyEvent* event)
+{
+    // Where the system makes a menu event of these keys as well, it comes
+    // while the menu is open and goes to the menu.
+    const bool menuKey = event->key() == Qt::Key_Menu && event->modifiers() == Qt::NoModifier;
+    const bool shiftF10 = event->key() == Qt::Key_F10 && event->modifiers() == Qt::ShiftModifier;
+    if ((menuKey || shiftF10) && !actions().isEmpty()) {
+        event->accept();
+        ShowMenuFromKeyboard();
+        return;
+    }
+    QWidget::keyPressEvent(event);
+}
+
+void ImageView::ShowMenuFromKeyboard()
+{
+    const QRect inView = visibleRegion().boundingRect();
+    const QPoint corner = inView.isEmpty() ? QPoint(0, 0) : inView.topLeft();
+    ShowContextMenu(actions(), mapToGlobal(corner + QPoint(8, 8)), this);
 }
 
 bool ImageView::event(QEvent* event)
@@ -86,4 +113,12 @@ void ImageView::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
     painter.drawImage(0, 0, surface_);
+    // The focus is shown over the picture's edge (QWidget repaints the view
+    // when the focus comes and goes); the surface keeps its pixels.
+    if (hasFocus()) {
+        QStyleOptionFocusRect option;
+        option.initFrom(this);
+        option.rect = rect();
+        style()->drawPrimitive(QStyle::PE_FrameFocusRect, &option, &painter, this);
+    }
 }

@@ -25,7 +25,17 @@ void ShowMessageBox(QMessageBox* box, const std::function<void()>& dismissed)
 
 void ShowContextMenu(const QList<QAction*>& actions, QPoint globalPosition, QWidget* parent)
 {
-    QMenu::exec(actions, globalPosition, nullptr, parent);
+    // One menu for the parent, opened again each time: a screen reader
+    // presents the items of a menu made anew only the first time
+    // (QMenu::exec(actions, ...) makes one for each call).
+    auto* menu = parent->findChild<QMenu*>(QStringLiteral("trisecant-context-menu"), Qt::FindDirectChildrenOnly);
+    if (!menu) {
+        menu = new QMenu(parent);
+        menu->setObjectName(QStringLiteral("trisecant-context-menu"));
+    }
+    menu->clear();
+    menu->addActions(actions);
+    menu->exec(globalPosition);
 }
 
 std::optional<std::string> AskSaveFileName(QWidget* parent, const std::string& title, const std::string& filter,

@@ -1,0 +1,173 @@
+#!/usr/bin/env bash
+# The real program with a real screen reader, as a blind student uses it:
+# Orca 43 speaking through speech-dispatcher, on a private display, driven
+# from the keyboard alone, in German or English. From what Orca says (its
+# debug file): each field's value whole and once, no "text unselected" as the
+# focus moves on, a click by Space and by Return each said once with the
+# values that the output fields then show, the plot as the stop after the
+# last field with its newest point, its menu from the menu key and from
+# Shift+F10, and the window named after the program.
+# Usage: screen_reader_test.sh PROGRAM de|en
+# Exits with 77 (skipped), saying why, where Orca cannot run or start.
+set -euo pipefail
+program=$(realpath "$1")
+language=$2
+here=$(cd "$(dirname "$0")" && pwd)
+source "$here/reader_session.sh"
+
+# Everything runs in a D-Bus session of its own, which ends with it. The
+# session's output goes to a file: the services that the bus starts (the
+# accessibility registry) keep what they were given open a while after the
+# session, and CTest would wait for them.
+if [ -z "${TRISECANT_READER_SESSION:-}" ]; then
+  if why=$(reader_missing) && [ -n "$why" ]; then
+    echo "skipped: $why"
+    exit 77
+  fi
+  output=$(mktemp)
+  status=0
+  TRISECANT_READER_SESSION=1 dbus-run-session -- "$0" "$@" >"$output" 2>&1 </dev/null || status=$?
+  # Less the bus's own notes.
+  grep -v '^dbus-daemon\[' "$output" || true
+  rm -f "$output"
+  exit "$status"
+fi
+
+source "$here/xvfb_session.sh"
+case "$language" in
+  de)
+    locale=de_DE.UTF-8 numbers=de_DE.UTF-8 text=Text selected=ausgewählt unselected='nicht mehr ausgewählt'
+    button='Button1: ausführen Druckknopf.' plot='Diagramm Bild.' copy='Diagramm kopieren.'
+    announcement='Neuer Punkt: x = %s; y = %s. Dreiecksfläche (SqT): %s. Längste Seite zum Quadrat (Sq): %s.'
+    newest='Neuester Punkt: x = %s; y = %s;'
+    names=('P1 x' 'P1 y' 'P2 x' 'P2 y' 'P3 x' 'P3 y' 'Neuer Punkt x' 'Neuer Punkt y' 'Dreiecksfläche (SqT)'
+           'Längste Seite zum Quadrat (Sq)')
+    ;;
+  en)
+    # English texts with German numbers, so that the default texts convert.
+    locale=en_US.UTF-8 numbers=de_DE.UTF-8 text=text selected=selected unselected=unselected
+    button='Button1: run push button.' plot='Plot image.' copy='Copy plot.'
+    announcement='New point: x = %s; y = %s. Triangle area (SqT): %s. Longest side squared (Sq): %s.'
+    newest='Newest point: x = %s; y = %s;'
+    names=('P1 x' 'P1 y' 'P2 x' 'P2 y' 'P3 x' 'P3 y' 'New point x' 'New point y' 'Triangle area (SqT)'
+           'Longest side squared (Sq)')
+    ;;
+  *) echo "usage: $0 PROGRAM de|en" >&2; exit 2 ;;
+esac
+
+work=$(mktemp -d)
+cleanup() {
+  if [ -n "${app:-}" ]; then kill "$app" 2>/dev/null || true; wait "$app" 2>/dev/null || true; fi
+  stop_reader
+  stop_xvfb
+  rm -rf "$work"
+}
+trap cleanup EXIT
+failures=0
+fail() {
+  echo "FAIL ($language): $*"
+  failures=$((failures + 1))
+}
+show() { printf "    %s\n" "$@"; }
+
+export LANG=$locale LANGUAGE='' LC_ALL=''
+start_xvfb
+if ! start_reader "$work"; then
+  echo "skipped: Orca did not start within 30 s"
+  exit 77
+fi
+
+# The text as an extended regular expression that matches it alone.
+literal() { printf '%s' "$1" | sed 's/[][\.*^$+?(){}|]/\\&/g'; }
+
+# field_said_once SAID NAME VALUE: the field's focus said its name and its whole
+# value once, and no part of the value on its own.
+field_said_once() {
+  local said=$1 name=$2 value=$3 whole cut
+  grep -qxF "$name $text." <<<"$said" || { fail "$name: its name was not said"; show "${said[@]}"; }
+  whole=$(grep -cxE -e "$(literal "$value")( $selected)?\.?" <<<"$said" || true)
+  [ "$whole" -eq 1 ] || fail "$name: '$value' was said whole $whole times, not once"
+  # A value cut short, as Qt 6.4's own attribute runs made Orca say it.
+  cut=$(grep -xE '[-+0-9,.E]+( '"$selected"')?\.?' <<<"$said" | grep -vxE -e "$(literal "$value")( $selected)?\.?" || true)
+  [ -z "$cut" ] || fail "$name: also said '$cut'"
+  if grep -qF "$unselected" <<<"$said"; then fail "$name: '$unselected' was said"; fi
+}
+
+cd "$work"
+# The keys, each with the time Orca has for what they bring: a click is said
+# a moment after it is done.
+press 0                      # 0: the window and its first field
+LC_NUMERIC=$numbers QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 "$program" >"$work/program.log" 2>&1 &
+app=$!
+wait_for_window Form1 >/dev/null
+sleep 4
+for _ in 1 2 3 4 5; do       # 1-5: P1 y to P3 y
+  press 2 Tab
+done
+press 2 Tab                  # 6: Button1
+press 5 space                # 7: a click
+press 5 Return               # 8: a click
+for _ in 1 2 3 4; do         # 9-12: the four output fields
+  press 2 Tab
+done
+press 2 Tab                  # 13: the plot
+press 2 Menu Down            # 14: its menu, its first item
+press 1 Escape               # 15
+press 2 shift+F10 Down       # 16: its menu again
+press 1 Escape               # 17
+press 2 Tab                  # 18: around to the first field
+finish_reader
+
+said=$(said_after 0)
+grep -qE "^Form1 — trisecant" <<<"$said" || { fail "the window was not named Form1 — trisecant"; show "$said"; }
+field_said_once "$said" "${names[0]}" "0,5"
+
+inputs=('0,5' '0,3' '1' '1,1' '0,9' '1')
+for i in 1 2 3 4 5; do
+  field_said_once "$(said_after "$i")" "${names[$i]}" "${inputs[$i]}"
+done
+
+said=$(said_after 6)
+grep -qxF "$button" <<<"$said" || { fail "Button1 was not said"; show "$said"; }
+if grep -qF "$unselected" <<<"$said"; then fail "'$unselected' before Button1"; fi
+
+# The output fields' values, as Orca reads them on Tab.
+outputs=()
+for i in 6 7 8 9; do
+  said=$(said_after $((i + 3)))
+  value=$(grep -xE "[-+0-9,.EINFNA]+ $selected\." <<<"$said" | head -n1 | sed "s/ $selected\.\$//" || true)
+  [ -n "$value" ] || { fail "${names[$i]}: no value was said"; show "$said"; }
+  field_said_once "$said" "${names[$i]}" "$value"
+  outputs+=("$value")
+done
+
+# A click by Space, then by Return: each said once, with those values.
+pattern=$(literal "$announcement" | sed 's/%s/.*/g')
+expected=$(printf "$announcement" "${outputs[@]}")
+for step in 7 8; do
+  said=$(said_after "$step")
+  count=$(grep -cE "$pattern" <<<"$said" || true)
+  [ "$count" -eq 1 ] || { fail "click $((step - 6)) on Button1 was said $count times, not once"; show "$said"; }
+  grep -qF "$expected" <<<"$said" || { fail "click $((step - 6)) did not say: $expected"; show "$said"; }
+done
+
+# The plot: the stop after the last field, with the newest point, and its menu.
+said=$(said_after 13)
+grep -qxF "$plot" <<<"$said" || { fail "the plot's stop was not said"; show "$said"; }
+grep -qF "$(printf "$newest" "${outputs[0]}" "${outputs[1]}")" <<<"$said" ||
+  { fail "the plot's description did not say the newest point"; show "$said"; }
+for step in 14 16; do
+  said=$(said_after "$step")
+  grep -qxF "$copy" <<<"$said" || { fail "the plot's menu did not open from the keyboard (step $step)"; show "$said"; }
+done
+
+# Past the plot the focus wraps to the first field.
+said=$(said_after 18)
+grep -qxF "${names[0]} $text." <<<"$said" || { fail "Tab after the plot did not reach P1 x"; show "$said"; }
+
+if [ "$failures" -gt 0 ]; then
+  echo "--- what Orca said ($language) ---"
+  spoken_with_times
+  exit 1
+fi
+echo "ok ($language): every check held over $(spoken_with_times | wc -l) utterances"

@@ -1,0 +1,326 @@
+// What a keyboard user and a screen reader get from the window: Enter on the
+// button, the plot as the last tab stop with its menu on the keyboard, each
+// field's text whole, no selection change told when the focus moves, and the
+// click's result said once.
+#include <QAccessible>
+#include <QApplication>
+#include <QLineEdit>
+#include <QMenu>
+#include <QTest>
+#include <QTimer>
+#include <filesystem>
+#include <gtest/gtest.h>
+#include <string>
+#include <vector>
+
+#include "app/click_announcement.h"
+#include "app/unit1.h"
+#include "locale_environment.h"
+#include "result_file_faults.h"
+#include "support/message_box_watcher.h"
+#include "support/shown_form_test.h"
+#include "system_reasons.h"
+#include "temporary_directory.h"
+#include "vcl/announcement.h"
+
+namespace {
+
+class KeyboardAndReaderTest : public ShownFormTest {
+protected:
+    void SetUp() override
+    {
+        ShownFormTest::SetUp();
+        QApplication::setActiveWindow(Form1->Window());
+        ASSERT_TRUE(QTest::qWaitForWindowActive(Form1->Window()));
+    }
+
+    bool Clicked() const { return Form1->Edit7->GetText() != "x"; }
+
+    // The focus on the control, in the active window, as after the user's Tab or click.
+    static void FocusOn(TControl* control)
+    {
+        QApplication::setActiveWindow(Form1->Window());
+        control->Widget()->setFocus(Qt::TabFocusReason);
+    }
+
+    // Presses the key on the widget with the focus, and answers the boxes it brings up.
+    static QStringList Press(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
+    {
+        return AnswerMessageBoxes([=] {
+            QWidget* focus = QApplication::focusWidget();
+            EXPECT_NE(focus, nullptr);
+            if (focus)
+                QTest::keyClick(focus, key, modifiers);
+        });
+    }
+
+    const LocaleEnvironment german_{"de_DE.UTF-8"};
+    TemporaryWorkingDirectory dir_{"keyboard-and-reader-test"};
+};
+
+TEST_F(KeyboardAndReaderTest, TheWindowOpensWithTheFocusOnTheFirstField)
+{
+    EXPECT_EQ(QApplication::focusWidget(), Form1->Edit1->Widget());
+}
+
+TEST_F(KeyboardAndReaderTest, EnterOnTheFocusedButtonPressesItAndTheFocusGoesOnAsBefore)
+{
+    const struct {
+        const char* name;
+        Qt::Key key;
+        Qt::KeyboardModifiers modifiers;
+        bool presses;
+    } keys[] = {
+        {"Return", Qt::Key_Return, Qt::NoModifier, true},
+        {"the keypad's Enter", Qt::Key_Enter, Qt::KeypadModifier, true},
+        {"Space", Qt::Key_Space, Qt::NoModifier, true},
+        {"Shift+Return", Qt::Key_Return, Qt::ShiftModifier, false},
+        {"Ctrl+Enter", Qt::Key_Enter, Qt::ControlModifier | Qt::KeypadModifier, false},
+    };
+    for (const auto& k : keys) {
+        SCOPED_TRACE(k.name);
+        Form1->Edit7->SetText("x");
+        std::filesystem::remove(dir_.Path() / "result.txt");
+        FocusOn(Form1->Button1);
+        EXPECT_TRUE(Press(k.key, k.modifiers).isEmpty());
+        EXPECT_EQ(Clicked(), k.presses);
+        EXPECT_EQ(std::filesystem::exists(dir_.Path() / "result.txt"), k.presses);
+        EXPECT_EQ(QApplication::focusWidget(), Form1->Button1->Widget());
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        EXPECT_EQ(QApplication::focusWidget(), Form1->Edit7->Widget());
+    }
+}
+
+TEST_F(KeyboardAndReaderTest, EnterInAFieldPressesNothing)
+{
+    Form1->Edit6->SetFocus();
+    EXPECT_TRUE(Press(Qt::Key_Return).isEmpty());
+    EXPECT_FALSE(Clicked());
+}
+
+TEST_F(KeyboardAndReaderTest, TheMenuKeyAndShiftF10OpenThePlotsMenuWhenItHasTheFocus)
+{
+    const struct {
+        const char* name;
+        Qt::Key key;
+        Qt::KeyboardModifiers modifiers;
+    } keys[] = {{"the menu key", Qt::Key_Menu, Qt::NoModifier}, {"Shift+F10", Qt::Key_F10, Qt::ShiftModifier}};
+    for (const auto& k : keys) {
+        SCOPED_TRACE(k.name);
+        // Shift+Tab from the first field: the plot is the last stop.
+        FocusOn(Form1->Edit1);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
+        ASSERT_EQ(QApplication::focusWidget(), Form1->Image1->Widget());
+
+        QStringList shown;
+        QTimer watcher;
+        watcher.setInterval(5);
+        QObject::connect(&watcher, &QTimer::timeout, [&shown] {
+            if (auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget())) {
+                for (const QAction* action : menu->actions()) shown << action->text();
+                menu->close();
+            }
+        });
+        watcher.start();
+        QTest::keyClick(Form1->Image1->Widget(), k.key, k.modifiers);
+        EXPECT_EQ(shown, (QStringList{"Copy plot", "Save plot as…"}));
+        // The window keeps the plot as its focus, for when it is active again.
+        EXPECT_EQ(Form1->Window()->focusWidget(), Form1->Image1->Widget());
+    }
+}
+
+// The texts where Qt 6.4's own line edit ended the attribute runs short.
+TEST_F(KeyboardAndReaderTest, AFieldsTextIsOneAttributeRunOverTheWholeText)
+{
+    for (const char* text : {"1", "1,1", "0,3", "-1,65185823284489E-33", "abc", ""}) {
+        SCOPED_TRACE(text);
+        Form1->Edit4->SetText(text);
+        QAccessibleInterface* field = QAccessible::queryAccessibleInterface(Form1->Edit4->Widget());
+        ASSERT_NE(field, nullptr);
+        EXPECT_EQ(field->role(), QAccessible::EditableText);
+        EXPECT_EQ(field->text(QAccessible::Name), "P2 y");
+        QAccessibleTextInterface* accessibleText = field->textInterface();
+        ASSERT_NE(accessibleText, nullptr);
+        const int length = static_cast<int>(std::string(text).size());
+        EXPECT_EQ(accessibleText->characterCount(), length);
+        EXPECT_EQ(accessibleText->text(0, length), text);
+        for (int offset = 0; offset <= length; ++offset) {
+            int start = -2, end = -2;
+            accessibleText->attributes(offset, &start, &end);
+            EXPECT_EQ(start, 0) << "at " << offset;
+            EXPECT_EQ(end, length) << "at " << offset;
+        }
+        int start = -2, end = -2;
+        EXPECT_EQ(accessibleText->textAtOffset(0, QAccessible::LineBoundary, &start, &end), text);
+    }
+}
+
+TEST_F(KeyboardAndReaderTest, AFieldTellsItsSelection)
+{
+    Form1->Edit2->Widget()->setFocus();
+    auto& edit = *static_cast<QLineEdit*>(Form1->Edit2->Widget());
+    edit.setSelection(1, 2);
+    QAccessibleTextInterface* accessibleText =
+        QAccessible::queryAccessibleInterface(&edit)->textInterface();
+    ASSERT_EQ(accessibleText->selectionCount(), 1);
+    int start = -1, end = -1;
+    accessibleText->selection(0, &start, &end);
+    EXPECT_EQ(start, 1);
+    EXPECT_EQ(end, 3);
+    accessibleText->removeSelection(0);
+    EXPECT_FALSE(edit.hasSelectedText());
+    EXPECT_EQ(accessibleText->selectionCount(), 0);
+}
+
+// The line edit tells a screen reader of a selection change in the same
+// handler that emits selectionChanged: a field that Tab enters and leaves
+// selects and deselects its text without either.
+TEST_F(KeyboardAndReaderTest, TabSelectsAFieldsTextAndLeavingDeselectsItWithoutTellingEither)
+{
+    auto& edit = *static_cast<QLineEdit*>(Form1->Edit2->Widget());
+    int told = 0;
+    QObject::connect(&edit, &QLineEdit::selectionChanged, [&told] { ++told; });
+    Form1->Edit1->Widget()->setFocus();
+
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    ASSERT_EQ(QApplication::focusWidget(), &edit);
+    EXPECT_EQ(edit.selectedText(), "0,3");
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    EXPECT_FALSE(edit.hasSelectedText());
+    EXPECT_EQ(told, 0);
+
+    // A selection the user makes is told as before.
+    edit.setFocus();
+    edit.setSelection(0, 1);
+    EXPECT_GT(told, 0);
+}
+
+// The notification that a screen reader speaks, found as it finds it.
+QAccessibleInterface* Notification(QAccessibleInterface* node)
+{
+    if (node->role() == QAccessible::Notification)
+        return node;
+    for (int i = 0; i < node->childCount(); ++i)
+        if (QAccessibleInterface* found = Notification(node->child(i)))
+            return found;
+    return nullptr;
+}
+
+class ClickAnnouncementTest : public KeyboardAndReaderTest {
+protected:
+    void SetUp() override
+    {
+        KeyboardAndReaderTest::SetUp();
+        notification_ = Notification(QAccessible::queryAccessibleInterface(Form1->Window()));
+        ASSERT_NE(notification_, nullptr);
+        // Each time it appears is one announcement.
+        filter_ = std::make_unique<ShowCounter>();
+        notification_->object()->installEventFilter(filter_.get());
+    }
+
+    struct ShowCounter : QObject {
+        int shown = 0;
+        bool eventFilter(QObject*, QEvent* event) override
+        {
+            shown += event->type() == QEvent::Show;
+            return false;
+        }
+    };
+
+    // What is said once the announcement's moment has passed.
+    int AnnouncementsAfterTheDelay()
+    {
+        QTest::qWait(AnnouncementView::Delay + 200);
+        return filter_->shown;
+    }
+
+    std::string Expected() const
+    {
+        return ClickAnnouncement(Form1->Edit7->GetText(), Form1->Edit8->GetText(), Form1->Edit9->GetText(),
+                                 Form1->Edit10->GetText());
+    }
+
+    QAccessibleInterface* notification_ = nullptr;
+    std::unique_ptr<ShowCounter> filter_;
+};
+
+TEST_F(ClickAnnouncementTest, AClickSaysTheNewPointAndTheMeasuresOnceAsTheFieldsShowThem)
+{
+    EXPECT_TRUE(notification_->state().invisible);
+    FocusOn(Form1->Button1);
+    ASSERT_TRUE(Press(Qt::Key_Return).isEmpty());
+    // Not in the middle of the flood of the fields' changes.
+    EXPECT_EQ(filter_->shown, 0);
+    EXPECT_EQ(AnnouncementsAfterTheDelay(), 1);
+    EXPECT_FALSE(notification_->state().invisible);
+    EXPECT_EQ(notification_->text(QAccessible::Name).toStdString(), Expected());
+    EXPECT_EQ(Expected(), "New point: x = " + Form1->Edit7->GetText() + "; y = " + Form1->Edit8->GetText() +
+                              ". Triangle area (SqT): " + Form1->Edit9->GetText() +
+                              ". Longest side squared (Sq): " + Form1->Edit10->GetText() + ".");
+    EXPECT_NE(Form1->Edit9->GetText().find(','), std::string::npos);
+    EXPECT_EQ(QApplication::focusWidget(), Form1->Button1->Widget());
+    EXPECT_FALSE(notification_->state().focusable);
+
+    // The same result again is said again, once.
+    ASSERT_TRUE(Press(Qt::Key_Space).isEmpty());
+    EXPECT_EQ(AnnouncementsAfterTheDelay(), 2);
+}
+
+TEST_F(ClickAnnouncementTest, ClicksFasterThanTheAnnouncementSayOnlyTheLast)
+{
+    FocusOn(Form1->Button1);
+    ASSERT_TRUE(Press(Qt::Key_Return).isEmpty());
+    Form1->Edit1->SetText("0,25");
+    ASSERT_TRUE(Press(Qt::Key_Return).isEmpty());
+    EXPECT_EQ(AnnouncementsAfterTheDelay(), 1);
+    EXPECT_EQ(notification_->text(QAccessible::Name).toStdString(), Expected());
+}
+
+TEST_F(ClickAnnouncementTest, ARefusedClickAndAFailedWriteSayItOnlyInTheirBox)
+{
+    FocusOn(Form1->Button1);
+    Form1->Edit3->SetText("abc");
+    EXPECT_EQ(Press(Qt::Key_Return).size(), 1);
+    EXPECT_EQ(AnnouncementsAfterTheDelay(), 0);
+
+    Form1->Edit3->SetText("1");
+    std::filesystem::create_directory(dir_.Path() / "result.txt");
+    FocusOn(Form1->Button1);
+    EXPECT_EQ(Press(Qt::Key_Return), QStringList{QString("Cannot append to result.txt: ") + ReasonForADirectory});
+    std::filesystem::remove(dir_.Path() / "result.txt");
+    if (const std::string why = WriteFaultsUnavailable(); why.empty()) {
+        const OpenOrWriteFault fault = AWriteFault();
+        const std::shared_ptr<void> inPlace = fault.make();
+        FocusOn(Form1->Button1);
+        EXPECT_EQ(Press(Qt::Key_Return), QStringList{QString::fromStdString(fault.message)});
+        EXPECT_TRUE(Clicked());
+    }
+    EXPECT_EQ(AnnouncementsAfterTheDelay(), 0);
+}
+
+TEST_F(KeyboardAndReaderTest, TheWindowSaysWhichProgramItIsWhileItsCaptionStaysForm1)
+{
+    QAccessibleInterface* window = QAccessible::queryAccessibleInterface(Form1->Window());
+    ASSERT_NE(window, nullptr);
+    EXPECT_EQ(window->role(), QAccessible::Window);
+    EXPECT_EQ(window->text(QAccessible::Name), "Form1 — " + QGuiApplication::applicationDisplayName());
+    EXPECT_FALSE(QGuiApplication::applicationDisplayName().isEmpty());
+    EXPECT_EQ(Form1->Window()->windowTitle(), "Form1");
+}
+
+TEST_F(KeyboardAndReaderTest, ThePlotsStopReadsWhereTheNewestPointIs)
+{
+    FocusOn(Form1->Button1);
+    ASSERT_TRUE(Press(Qt::Key_Return).isEmpty());
+    for (int i = 0; i < 5; ++i) QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    ASSERT_EQ(QApplication::focusWidget(), Form1->Image1->Widget());
+    QAccessibleInterface* plot = QAccessible::queryAccessibleInterface(Form1->Image1->Widget());
+    EXPECT_TRUE(plot->state().focusable);
+    EXPECT_TRUE(plot->state().focused);
+    EXPECT_TRUE(plot->text(QAccessible::Description)
+                    .contains("Newest point: x = " + QString::fromStdString(Form1->Edit7->GetText()) + "; y = " +
+                              QString::fromStdString(Form1->Edit8->GetText())))
+        << plot->text(QAccessible::Description).toStdString();
+}
+
+}  // namespace
