@@ -123,7 +123,7 @@ TEST_F(KeyboardAndReaderTest, TheMenuKeyAndShiftF10OpenThePlotsMenuWhenItHasTheF
         });
         watcher.start();
         QTest::keyClick(Form1->Image1->Widget(), k.key, k.modifiers);
-        EXPECT_EQ(shown, (QStringList{"Copy plot", "Save plot as…"}));
+        EXPECT_EQ(shown, (QStringList{"Copy plot", "Save plot as…", "Convergence…"}));
         // The window keeps the plot as its focus, for when it is active again.
         EXPECT_EQ(Form1->Window()->focusWidget(), Form1->Image1->Widget());
     }

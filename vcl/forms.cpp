@@ -187,7 +187,8 @@ TForm::TForm(TComponent* Owner, const FormDescription& description, const Publis
     if (!chain.empty())
         chain.front()->setFocus(Qt::OtherFocusReason);
 
-    announcement_ = new AnnouncementView(client_);
+    if (!InBrowserPage())
+        announcement_ = new AnnouncementView(client_);
 }
 
 TForm::~TForm()
@@ -235,6 +236,11 @@ void TForm::Close() { window_->close(); }
 
 bool TForm::Visible() const { return window_->isVisible(); }
 
-void TForm::Announce(const std::string& Text) { announcement_->Announce(QString::fromStdString(Text)); }
+void TForm::Announce(const std::string& Text)
+{
+    if (announcement_)
+        announcement_->Announce(QString::fromStdString(Text));
+    AnnounceInPage(Text);
+}
 
 QWidget* TForm::Window() const { return window_.get(); }

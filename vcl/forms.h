@@ -56,5 +56,5 @@ private:
 
     std::unique_ptr<FormWindow> window_;
     QWidget* client_;
-    AnnouncementView* announcement_;
+    AnnouncementView* announcement_ = nullptr;  // none in a browser page (screen.h)
 };

@@ -50,6 +50,17 @@ void WriteImageFile(const QImage& image, const std::string& fileName);
 // they were before the click. Nothing to do on a desktop, whose writes are done.
 void StoreWrittenFiles(const std::function<void(const std::string& message)>& failed);
 
+// Whether the windows are a browser page's, where a screen reader hears
+// nothing of the program's own accessible objects: Qt's web build gives it
+// nothing inside the canvas. (There a shown view for a desktop's reader,
+// announcement.h, even stopped the chart's window from showing.)
+bool InBrowserPage();
+
+// Says the text to a screen reader through the page's live region, in a
+// browser (page.js). Nothing on a desktop, whose readers hear the form's
+// announcement (announcement.h).
+void AnnounceInPage(const std::string& text);
+
 // After the entry has returned: a desktop frees the forms and the Qt
 // application object (finalize) before the process ends. In a page the entry
 // returns only when the start-up failed (the message loop never returns

@@ -78,4 +78,8 @@ void WriteImageFile(const QImage& image, const std::string& fileName)
 
 void StoreWrittenFiles(const std::function<void(const std::string&)>&) {}
 
+bool InBrowserPage() { return false; }
+
+void AnnounceInPage(const std::string&) {}
+
 void FinishProgram(const std::function<void()>& finalize) { finalize(); }

@@ -194,4 +194,8 @@ void StoreWrittenFiles(const std::function<void(const std::string& message)>& fa
     emscripten::val::module_property("trisecantStoreFiles")();
 }
 
+bool InBrowserPage() { return true; }
+
+void AnnounceInPage(const std::string& text) { Speak(QString::fromStdString(text)); }
+
 void FinishProgram(const std::function<void()>&) {}

@@ -291,6 +291,19 @@ try {
   });
 
   let wanted = expected.default;
+  await check('Enter on the focused Button1 presses it, and the page\'s live region then says the new point', async () => {
+    await clickAt(page, at.Edit5);
+    await page.keyboard.press('Tab');  // Edit6
+    await page.keyboard.press('Tab');  // Button1
+    await page.keyboard.press('Enter');
+    wanted += expected.default;
+    await storedBecomes(page, wanted, 'after Enter on Button1');
+    await page.waitForFunction(() => document.getElementById('spoken').textContent.startsWith('Neuer Punkt: x = '),
+                               { timeout: 5000 }).catch(() => {});
+    const said = await page.$eval('#spoken', (element) => element.textContent);
+    expect(/^Neuer Punkt: x = .*; y = .*\. Dreiecksfläche \(SqT\): .*\. Längste Seite zum Quadrat \(Sq\): .*\.$/.test(said),
+           `the live region says "${said}"`);
+  });
   if (isChromium) {
     await check('the keyboard after the page\'s button: a click into a field, Ctrl+A and typing replace its text', async () => {
       expect((await download(page)).toString('latin1') === wanted, 'the download is not the stored file');
