@@ -199,8 +199,8 @@ bool ConvergenceView::event(QEvent* event)
     const auto* help = static_cast<QHelpEvent*>(event);
     const ChartLayout layout = chart_.Layout(width(), height());
     const auto iteration = layout.IterationAt(help->pos().x());
-    const bool overTheMarks = help->pos().y() >= ChartLayout::LegendHeight &&
-                              help->pos().y() < layout.Height() - ChartLayout::AxisHeight;
+    const bool overTheMarks =
+        help->pos().y() >= ChartLayout::LegendHeight && help->pos().y() < layout.Height() - ChartLayout::AxisHeight;
     const std::string tip = iteration && overTheMarks ? chart_.IterationText(*iteration) : std::string();
     if (tip.empty()) {
         QToolTip::hideText();

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
-ChartLayout::ChartLayout(int width, int height, DecadeRange decades, int iterations, bool nanRow,
-                         bool infinityRow, bool zeroRow)
+ChartLayout::ChartLayout(int width, int height, DecadeRange decades, int iterations, bool nanRow, bool infinityRow,
+                         bool zeroRow)
     : width_(width), height_(height), iterations_(std::max(iterations, 1)), decades_(decades)
 {
     int top = LegendHeight;

@@ -13,10 +13,7 @@ const char* const context = "Convergence";
 
 std::string Text(const char* source) { return TranslatedText(context, source); }
 
-std::string RootText(const Vertex& root)
-{
-    return "(" + FloatToStr(root.x) + ", " + FloatToStr(root.y) + ")";
-}
+std::string RootText(const Vertex& root) { return "(" + FloatToStr(root.x) + ", " + FloatToStr(root.y) + ")"; }
 
 }  // namespace
 
@@ -84,7 +81,8 @@ std::vector<double> ConvergenceChart::Values(SeriesId series) const
 std::vector<bool> ConvergenceChart::Rotations() const
 {
     std::vector<bool> rotations;
-    for (const IterationRecord& r : iterations_) rotations.push_back(r.rotation);
+    for (const IterationRecord& r : iterations_)
+        rotations.push_back(r.rotation);
     return rotations;
 }
 
@@ -99,7 +97,8 @@ DecadeRange ConvergenceChart::Decades() const
 {
     std::vector<double> all;
     for (SeriesId series : Visible())
-        for (double v : Values(series)) all.push_back(v);
+        for (double v : Values(series))
+            all.push_back(v);
     return DecadesSpanning(all);
 }
 
@@ -188,10 +187,10 @@ std::string ConvergenceChart::RootSentence() const
     if (!root_)
         return Text(TRANSLATABLE("Convergence", "The run approaches neither root."));
     if (Shown(SeriesId::OtherRootDistance))
-        return FillIn(Text(TRANSLATABLE("Convergence",
-                                        "The run approaches the other root %1: its error from (0, 0) stays near "
-                                        "%2, and the chart also shows its distance from %1.")),
-                      {RootText(*root_), TwoDecimals(DistanceFrom(OriginRoot, OtherRoot.x, OtherRoot.y))});
+        return FillIn(
+            Text(TRANSLATABLE("Convergence", "The run approaches the other root %1: its error from (0, 0) stays near "
+                                             "%2, and the chart also shows its distance from %1.")),
+            {RootText(*root_), TwoDecimals(DistanceFrom(OriginRoot, OtherRoot.x, OtherRoot.y))});
     return FillIn(Text(TRANSLATABLE("Convergence", "The run approaches the root %1.")), {RootText(*root_)});
 }
 
@@ -217,7 +216,6 @@ std::string ConvergenceChart::IterationText(int iteration) const
         text += " (" + Text(TRANSLATABLE("Convergence", "rotation step")) + ")";
     text += "\nx = " + FloatToStr(r.x) + "\ny = " + FloatToStr(r.y);
     for (SeriesId series : Visible())
-        text += "\n" + SeriesName(series) + " = " +
-                FloatToStr(Values(series)[static_cast<std::size_t>(iteration - 1)]);
+        text += "\n" + SeriesName(series) + " = " + FloatToStr(Values(series)[static_cast<std::size_t>(iteration - 1)]);
     return text;
 }

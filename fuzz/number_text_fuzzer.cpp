@@ -40,23 +40,47 @@ bool IsNumberText(std::string_view text, std::string_view separator)
             token = 'p';
             i += separator.size();
         } else {
-            token = c == ' ' || c == '\t' ? 'b' : c >= '0' && c <= '9' ? 'd' : c == '+' || c == '-' ? 's'
-                    : c == 'e' || c == 'E' ? 'e' : 'x';
+            token = c == ' ' || c == '\t'  ? 'b'
+                    : c >= '0' && c <= '9' ? 'd'
+                    : c == '+' || c == '-' ? 's'
+                    : c == 'e' || c == 'E' ? 'e'
+                                           : 'x';
             ++i;
         }
         switch (state) {
-        case Lead: state = token == 'b' ? Lead : token == 's' ? Signed : token == 'd' ? Whole
-                           : token == 'p' ? BareSeparator : Refused; break;
-        case Signed: state = token == 'd' ? Whole : token == 'p' ? BareSeparator : Refused; break;
-        case Whole: state = token == 'd' ? Whole : token == 'p' ? Fraction : token == 'e' ? E
-                            : token == 'b' ? Trail : Refused; break;
-        case BareSeparator: state = token == 'd' ? Fraction : Refused; break;
-        case Fraction: state = token == 'd' ? Fraction : token == 'e' ? E : token == 'b' ? Trail : Refused; break;
-        case E: state = token == 's' ? ExponentSign : token == 'd' ? Exponent : Refused; break;
-        case ExponentSign: state = token == 'd' ? Exponent : Refused; break;
-        case Exponent: state = token == 'd' ? Exponent : token == 'b' ? Trail : Refused; break;
-        case Trail: state = token == 'b' ? Trail : Refused; break;
-        case Refused: break;
+        case Lead:
+            state = token == 'b'   ? Lead
+                    : token == 's' ? Signed
+                    : token == 'd' ? Whole
+                    : token == 'p' ? BareSeparator
+                                   : Refused;
+            break;
+        case Signed:
+            state = token == 'd' ? Whole : token == 'p' ? BareSeparator : Refused;
+            break;
+        case Whole:
+            state = token == 'd' ? Whole : token == 'p' ? Fraction : token == 'e' ? E : token == 'b' ? Trail : Refused;
+            break;
+        case BareSeparator:
+            state = token == 'd' ? Fraction : Refused;
+            break;
+        case Fraction:
+            state = token == 'd' ? Fraction : token == 'e' ? E : token == 'b' ? Trail : Refused;
+            break;
+        case E:
+            state = token == 's' ? ExponentSign : token == 'd' ? Exponent : Refused;
+            break;
+        case ExponentSign:
+            state = token == 'd' ? Exponent : Refused;
+            break;
+        case Exponent:
+            state = token == 'd' ? Exponent : token == 'b' ? Trail : Refused;
+            break;
+        case Trail:
+            state = token == 'b' ? Trail : Refused;
+            break;
+        case Refused:
+            break;
         }
     }
     return state == Whole || state == Fraction || state == Exponent || state == Trail;
@@ -65,7 +89,8 @@ bool IsNumberText(std::string_view text, std::string_view separator)
 std::string PointForm(std::string text, const std::string& separator)
 {
     const std::size_t at = text.find(separator);
-    if (at != std::string::npos) text.replace(at, separator.size(), ".");
+    if (at != std::string::npos)
+        text.replace(at, separator.size(), ".");
     return text;
 }
 
@@ -84,7 +109,8 @@ void CheckReading(const std::string& text, const std::string& separator)
     }
 
     if (!IsNumberText(text, separator)) {
-        if (accepted) Fail("a text outside the syntax was accepted", text);
+        if (accepted)
+            Fail("a text outside the syntax was accepted", text);
         const bool blank = text.find_first_not_of(" \t") == std::string::npos;
         if (!StartsWith(message, blank ? "The field is empty" : "'" + text + "' is not a valid floating point value"))
             Fail("wrong message for a text outside the syntax: " + message, text);
@@ -95,19 +121,23 @@ void CheckReading(const std::string& text, const std::string& separator)
     const std::size_t mantissaEnd = text.find_first_of("eE");
     const bool nonzero = text.substr(0, mantissaEnd).find_first_of("123456789") != std::string::npos;
     if (std::isinf(stored) || (stored == 0 && nonzero)) {
-        if (accepted) Fail("a number beyond a double's range was accepted", text);
+        if (accepted)
+            Fail("a number beyond a double's range was accepted", text);
         if (!StartsWith(message, "'" + text + "' is out of the range of a floating point value"))
             Fail("wrong message for a number out of range: " + message, text);
         return;
     }
-    if (!accepted) Fail("a number was refused: " + message, text);
-    if (!SameBits(expected, value)) Fail("the value differs from strtold's", text);
+    if (!accepted)
+        Fail("a number was refused: " + message, text);
+    if (!SameBits(expected, value))
+        Fail("the value differs from strtold's", text);
 }
 
 // What FloatToStr may write: a sign, digits, one separator, an exponent.
 void CheckShownCharacters(const std::string& shown, const std::string& separator, std::string_view input)
 {
-    if (shown == "NAN" || shown == "INF" || shown == "-INF") return;
+    if (shown == "NAN" || shown == "INF" || shown == "-INF")
+        return;
     std::size_t separators = 0;
     for (std::size_t i = 0; i < shown.size(); ++i) {
         const char c = shown[i];
@@ -118,7 +148,8 @@ void CheckShownCharacters(const std::string& shown, const std::string& separator
             Fail("FloatToStr wrote '" + shown + "'", input);
         }
     }
-    if (separators > 1) Fail("FloatToStr wrote '" + shown + "'", input);
+    if (separators > 1)
+        Fail("FloatToStr wrote '" + shown + "'", input);
 }
 
 void CheckShowing(long double value, const std::string& separator, std::string_view input)
@@ -126,11 +157,13 @@ void CheckShowing(long double value, const std::string& separator, std::string_v
     const std::string shown = FloatToStr(ToExtendedReal(value));
     CheckShownCharacters(shown, separator, input);
     if (std::isnan(value)) {
-        if (shown != "NAN") Fail("a NaN was shown as '" + shown + "'", input);
+        if (shown != "NAN")
+            Fail("a NaN was shown as '" + shown + "'", input);
         return;
     }
     if (std::isinf(value)) {
-        if (shown != (value < 0 ? "-INF" : "INF")) Fail("an infinity was shown as '" + shown + "'", input);
+        if (shown != (value < 0 ? "-INF" : "INF"))
+            Fail("an infinity was shown as '" + shown + "'", input);
         return;
     }
     char printed[64];
@@ -143,7 +176,8 @@ void CheckShowing(long double value, const std::string& separator, std::string_v
 void CheckShowingDouble(double value, const std::string& separator, std::string_view input)
 {
     CheckShowing(value, separator, input);
-    if (!std::isfinite(value)) return;
+    if (!std::isfinite(value))
+        return;
     // The double of its 15-digit text, both roundings included.
     char printed[64];
     std::snprintf(printed, sizeof printed, "%.14e", value);
@@ -154,7 +188,8 @@ void CheckShowingDouble(double value, const std::string& separator, std::string_
             Fail("'" + shown + "' reads back as another double than " + printed, input);
     } catch (const Exception& e) {
         // Near the largest double the 15 digits round up beyond it.
-        if (!std::isinf(expected)) Fail("'" + shown + "' does not read back: " + e.Message, input);
+        if (!std::isinf(expected))
+            Fail("'" + shown + "' does not read back: " + e.Message, input);
     }
 }
 
@@ -167,8 +202,8 @@ long double CanonicalExtended(const std::uint8_t* bytes)
     std::memcpy(&significand, bytes, 8);
     std::memcpy(&signAndExponent, bytes + 8, 2);
     using extended_format::IntegerBit;
-    significand = (signAndExponent & extended_format::ExponentMask) == 0 ? significand & ~IntegerBit
-                                                                          : significand | IntegerBit;
+    significand =
+        (signAndExponent & extended_format::ExponentMask) == 0 ? significand & ~IntegerBit : significand | IntegerBit;
     return LongDoubleFromBits(signAndExponent, significand);
 }
 
@@ -184,6 +219,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         std::memcpy(&value, data, sizeof value);
         CheckShowingDouble(value, separator, text);
     }
-    if (size >= 10) CheckShowing(CanonicalExtended(data), separator, text);
+    if (size >= 10)
+        CheckShowing(CanonicalExtended(data), separator, text);
     return 0;
 }

@@ -22,8 +22,7 @@ std::string FillIn(const std::string& pattern, std::initializer_list<std::string
     result.reserve(pattern.size());
     for (std::size_t i = 0; i < pattern.size(); ++i) {
         const char next = i + 1 < pattern.size() ? pattern[i + 1] : '\0';
-        if (pattern[i] == '%' && next >= '1' && next <= '9' &&
-            static_cast<std::size_t>(next - '1') < values.size()) {
+        if (pattern[i] == '%' && next >= '1' && next <= '9' && static_cast<std::size_t>(next - '1') < values.size()) {
             result += values[static_cast<std::size_t>(next - '1')];
             ++i;
         } else {

@@ -18,8 +18,9 @@ std::string HowNumbersAreWritten(const std::string& separator)
     if (separator == ",")
         return FillIn(TranslatedText("EConvertError", "Numbers are written with a decimal comma here, as in %1; %2"),
                       {Example(separator), where});
-    return FillIn(TranslatedText("EConvertError", "Numbers are written with the decimal separator '%1' here, as in %2; %3"),
-                  {separator, Example(separator), where});
+    return FillIn(
+        TranslatedText("EConvertError", "Numbers are written with the decimal separator '%1' here, as in %2; %3"),
+        {separator, Example(separator), where});
 }
 
 }  // namespace
@@ -42,7 +43,8 @@ std::string EConvertError::Compose(const std::string& field) const
                      : FillIn(TranslatedText("EConvertError", "The field is empty: type a number, as in %1."),
                               {Example(Separator)});
     case Fault::NotANumber:
-        return (named ? FillIn(TranslatedText("EConvertError", "'%1' in the field %2 is not a valid floating point value."),
+        return (named ? FillIn(TranslatedText("EConvertError",
+                                              "'%1' in the field %2 is not a valid floating point value."),
                                {Text, field})
                       : FillIn(TranslatedText("EConvertError", "'%1' is not a valid floating point value."), {Text})) +
                " " + HowNumbersAreWritten(Separator);

@@ -11,9 +11,11 @@ std::string DecimalSeparator()
     // browser's first preferred language arrives as LANG, "de_DE.UTF-8").
     for (const char* variable : {"LC_ALL", "LC_NUMERIC", "LANG"}) {
         const char* value = std::getenv(variable);
-        if (!value || !*value) continue;
+        if (!value || !*value)
+            continue;
         const QLocale locale(QString::fromUtf8(value).section('.', 0, 0));
-        if (locale.language() == QLocale::C || locale.language() == QLocale::AnyLanguage) return ".";
+        if (locale.language() == QLocale::C || locale.language() == QLocale::AnyLanguage)
+            return ".";
         return locale.decimalPoint().toStdString();
     }
     return ".";

@@ -18,7 +18,8 @@ bool IsBlank(char c) { return c == ' ' || c == '\t'; }
 bool IsBlankText(std::string_view text)
 {
     for (char c : text)
-        if (!IsBlank(c)) return false;
+        if (!IsBlank(c))
+            return false;
     return true;
 }
 
@@ -30,40 +31,50 @@ constexpr std::int64_t exponentCap = 100'000'000'000'000'000;
 std::optional<DecimalNumber> ParseNumber(std::string_view text, std::string_view separator)
 {
     std::size_t i = 0, end = text.size();
-    while (i < end && IsBlank(text[i])) ++i;
-    while (end > i && IsBlank(text[end - 1])) --end;
+    while (i < end && IsBlank(text[i]))
+        ++i;
+    while (end > i && IsBlank(text[end - 1]))
+        --end;
 
     const auto digitsFrom = [&](std::size_t start) {
-        while (i < end && IsDigit(text[i])) ++i;
+        while (i < end && IsDigit(text[i]))
+            ++i;
         return text.substr(start, i - start);
     };
     DecimalNumber number;
-    if (i < end && (text[i] == '+' || text[i] == '-')) number.negative = text[i++] == '-';
+    if (i < end && (text[i] == '+' || text[i] == '-'))
+        number.negative = text[i++] == '-';
     number.integerDigits = digitsFrom(i);
     if (!separator.empty() && text.substr(i, end - i).starts_with(separator)) {
         i += separator.size();
         number.fractionDigits = digitsFrom(i);
     }
-    if (number.integerDigits.empty() && number.fractionDigits.empty()) return std::nullopt;
+    if (number.integerDigits.empty() && number.fractionDigits.empty())
+        return std::nullopt;
 
     if (i < end && (text[i] == 'e' || text[i] == 'E')) {
         ++i;
         bool negativeExponent = false;
-        if (i < end && (text[i] == '+' || text[i] == '-')) negativeExponent = text[i++] == '-';
+        if (i < end && (text[i] == '+' || text[i] == '-'))
+            negativeExponent = text[i++] == '-';
         const std::string_view digits = digitsFrom(i);
-        if (digits.empty()) return std::nullopt;
+        if (digits.empty())
+            return std::nullopt;
         std::int64_t exponent = 0;
-        for (char c : digits) exponent = std::min(exponent * 10 + (c - '0'), exponentCap);
+        for (char c : digits)
+            exponent = std::min(exponent * 10 + (c - '0'), exponentCap);
         number.exponent = negativeExponent ? -exponent : exponent;
     }
-    if (i != end) return std::nullopt;
+    if (i != end)
+        return std::nullopt;
     return number;
 }
 
 bool HasNonzeroDigit(const DecimalNumber& number)
 {
     for (std::string_view digits : {number.integerDigits, number.fractionDigits})
-        if (digits.find_first_not_of('0') != std::string_view::npos) return true;
+        if (digits.find_first_not_of('0') != std::string_view::npos)
+            return true;
     return false;
 }
 
@@ -84,25 +95,31 @@ ExtendedReal StrToFloat(const std::string& S)
 {
     const std::string separator = DecimalSeparator();
     const std::optional<DecimalNumber> number = ParseNumber(S, separator);
-    if (!number) RejectText(S, separator);
+    if (!number)
+        RejectText(S, separator);
     const ExtendedReal value = DecimalToExtended(*number);
     // The caller stores the value as a double: one that would become an
     // infinity, or a zero from nonzero digits, is out of range.
     const double stored = static_cast<double>(value);
-    if (std::isinf(stored) || (stored == 0 && HasNonzeroDigit(*number))) RejectRange(S, separator);
+    if (std::isinf(stored) || (stored == 0 && HasNonzeroDigit(*number)))
+        RejectRange(S, separator);
     return value;
 }
 
 std::string FloatToStr(ExtendedReal Value)
 {
-    if (Value.IsNaN()) return "NAN";
+    if (Value.IsNaN())
+        return "NAN";
     const std::string sign = Value.SignBit() ? "-" : "";
-    if (Value.IsInfinite()) return sign + "INF";
-    if (Value == 0) return sign + "0";
+    if (Value.IsInfinite())
+        return sign + "INF";
+    if (Value == 0)
+        return sign + "0";
 
     const RoundedDecimal rounded = ExtendedToDecimal(Value, 15);
     std::string digits = std::to_string(rounded.digits);
-    while (digits.size() > 1 && digits.back() == '0') digits.pop_back();
+    while (digits.size() > 1 && digits.back() == '0')
+        digits.pop_back();
     const int exponent = rounded.exponent;
     const std::string separator = DecimalSeparator();
 
@@ -110,8 +127,10 @@ std::string FloatToStr(ExtendedReal Value)
         const std::string fraction = digits.size() > 1 ? separator + digits.substr(1) : "";
         return sign + digits.substr(0, 1) + fraction + "E" + std::to_string(exponent);
     }
-    if (exponent < 0) return sign + "0" + separator + std::string(static_cast<std::size_t>(-exponent - 1), '0') + digits;
+    if (exponent < 0)
+        return sign + "0" + separator + std::string(static_cast<std::size_t>(-exponent - 1), '0') + digits;
     const std::size_t integerDigits = static_cast<std::size_t>(exponent) + 1;
-    if (digits.size() <= integerDigits) return sign + digits + std::string(integerDigits - digits.size(), '0');
+    if (digits.size() <= integerDigits)
+        return sign + digits + std::string(integerDigits - digits.size(), '0');
     return sign + digits.substr(0, integerDigits) + separator + digits.substr(integerDigits);
 }

@@ -4,7 +4,8 @@
 
 BigUnsigned::BigUnsigned(std::uint64_t value)
 {
-    for (; value != 0; value >>= 32) limbs_.push_back(static_cast<std::uint32_t>(value));
+    for (; value != 0; value >>= 32)
+        limbs_.push_back(static_cast<std::uint32_t>(value));
 }
 
 void BigUnsigned::MultiplyAdd(std::uint32_t factor, std::uint32_t addend)
@@ -15,7 +16,8 @@ void BigUnsigned::MultiplyAdd(std::uint32_t factor, std::uint32_t addend)
         limb = static_cast<std::uint32_t>(product);
         carry = product >> 32;
     }
-    if (carry != 0) limbs_.push_back(static_cast<std::uint32_t>(carry));
+    if (carry != 0)
+        limbs_.push_back(static_cast<std::uint32_t>(carry));
     Trim();
 }
 
@@ -23,15 +25,18 @@ void BigUnsigned::MultiplyByPowerOfFive(std::uint64_t exponent)
 {
     // 5^13 is the largest power of five that fits in a limb.
     constexpr std::uint32_t fiveToThe13 = 1220703125;
-    for (; exponent >= 13; exponent -= 13) MultiplyAdd(fiveToThe13);
+    for (; exponent >= 13; exponent -= 13)
+        MultiplyAdd(fiveToThe13);
     std::uint32_t rest = 1;
-    for (; exponent > 0; --exponent) rest *= 5;
+    for (; exponent > 0; --exponent)
+        rest *= 5;
     MultiplyAdd(rest);
 }
 
 void BigUnsigned::ShiftLeft(std::uint64_t bits)
 {
-    if (IsZero() || bits == 0) return;
+    if (IsZero() || bits == 0)
+        return;
     const std::size_t wholeLimbs = static_cast<std::size_t>(bits / 32);
     const unsigned partBits = static_cast<unsigned>(bits % 32);
     if (partBits != 0) {
@@ -41,14 +46,16 @@ void BigUnsigned::ShiftLeft(std::uint64_t bits)
             limb = (limb << partBits) | carry;
             carry = next;
         }
-        if (carry != 0) limbs_.push_back(carry);
+        if (carry != 0)
+            limbs_.push_back(carry);
     }
     limbs_.insert(limbs_.begin(), wholeLimbs, 0);
 }
 
 std::uint64_t BigUnsigned::DivideWithSmallQuotient(const BigUnsigned& divisor)
 {
-    if (Compare(*this, divisor) < 0) return 0;
+    if (Compare(*this, divisor) < 0)
+        return 0;
     constexpr std::uint64_t base = std::uint64_t{1} << 32;
     const std::size_t n = divisor.limbs_.size();
     std::uint64_t quotient = 0;  // its upper digits are zero: shifting them out loses nothing
@@ -80,7 +87,8 @@ std::uint64_t BigUnsigned::DivideWithSmallQuotient(const BigUnsigned& divisor)
         while (qhat >= base || qhat * vn[n - 2] > ((rhat << 32) | un[j + n - 2])) {
             --qhat;
             rhat += vn[n - 1];
-            if (rhat >= base) break;
+            if (rhat >= base)
+                break;
         }
         // un[j .. j+n] -= qhat * vn
         std::int64_t borrow = 0;
@@ -116,21 +124,26 @@ std::uint64_t BigUnsigned::DivideWithSmallQuotient(const BigUnsigned& divisor)
 
 std::uint64_t BigUnsigned::BitLength() const
 {
-    if (IsZero()) return 0;
+    if (IsZero())
+        return 0;
     std::uint64_t bits = 32 * (limbs_.size() - 1);
-    for (std::uint32_t top = limbs_.back(); top != 0; top >>= 1) ++bits;
+    for (std::uint32_t top = limbs_.back(); top != 0; top >>= 1)
+        ++bits;
     return bits;
 }
 
 int Compare(const BigUnsigned& a, const BigUnsigned& b)
 {
-    if (a.limbs_.size() != b.limbs_.size()) return a.limbs_.size() < b.limbs_.size() ? -1 : 1;
+    if (a.limbs_.size() != b.limbs_.size())
+        return a.limbs_.size() < b.limbs_.size() ? -1 : 1;
     for (std::size_t i = a.limbs_.size(); i-- > 0;)
-        if (a.limbs_[i] != b.limbs_[i]) return a.limbs_[i] < b.limbs_[i] ? -1 : 1;
+        if (a.limbs_[i] != b.limbs_[i])
+            return a.limbs_[i] < b.limbs_[i] ? -1 : 1;
     return 0;
 }
 
 void BigUnsigned::Trim()
 {
-    while (!limbs_.empty() && limbs_.back() == 0) limbs_.pop_back();
+    while (!limbs_.empty() && limbs_.back() == 0)
+        limbs_.pop_back();
 }

@@ -52,7 +52,8 @@ struct Kept {
 // is zero.
 Kept RoundDroppingBits(std::uint64_t quotient, std::int64_t drop, int fractionVsHalf, bool fractionIsZero)
 {
-    if (drop > 64) return {0, false};  // below one half
+    if (drop > 64)
+        return {0, false};  // below one half
     bool up;
     std::uint64_t kept;
     if (drop == 0) {
@@ -64,14 +65,16 @@ Kept RoundDroppingBits(std::uint64_t quotient, std::int64_t drop, int fractionVs
         const std::uint64_t half = std::uint64_t{1} << (drop - 1);
         up = low > half || (low == half && (!fractionIsZero || (kept & 1) != 0));
     }
-    if (!up) return {kept, false};
+    if (!up)
+        return {kept, false};
     return kept == ~std::uint64_t{0} ? Kept{0, true} : Kept{kept + 1, false};
 }
 
 constexpr std::uint64_t PowerOfTen(int n)
 {
     std::uint64_t p = 1;
-    for (; n > 0; --n) p *= 10;
+    for (; n > 0; --n)
+        p *= 10;
     return p;
 }
 
@@ -84,16 +87,21 @@ ExtendedReal DecimalToExtended(const DecimalNumber& number)
     const auto digitAt = [&](std::size_t i) { return i < whole.size() ? whole[i] : fraction[i - whole.size()]; };
 
     std::size_t first = 0;
-    while (first < count && digitAt(first) == '0') ++first;
-    if (first == count) return Make(number.negative, 0, 0);
+    while (first < count && digitAt(first) == '0')
+        ++first;
+    if (first == count)
+        return Make(number.negative, 0, 0);
     std::size_t last = count - 1;
-    while (digitAt(last) == '0') --last;
+    while (digitAt(last) == '0')
+        --last;
 
     // The digit at index i stands for digit * 10^(exponent + whole.size() - 1 - i).
     const std::int64_t wholeCount = static_cast<std::int64_t>(whole.size());
     const std::int64_t leadingPower = number.exponent + wholeCount - 1 - static_cast<std::int64_t>(first);
-    if (leadingPower >= overflowPower) return Make(number.negative, MaxExponent, IntegerBit);
-    if (leadingPower <= zeroPower) return Make(number.negative, 0, 0);
+    if (leadingPower >= overflowPower)
+        return Make(number.negative, MaxExponent, IntegerBit);
+    if (leadingPower <= zeroPower)
+        return Make(number.negative, 0, 0);
 
     // value = digits * 10^power
     const std::size_t end = std::min(last + 1, first + keptDigits);
@@ -121,8 +129,8 @@ ExtendedReal DecimalToExtended(const DecimalNumber& number)
     std::int64_t binaryExponent = power;
 
     // Scale the quotient into [2^63, 2^64): exactly 64 bits.
-    const std::int64_t shift = 64 - (static_cast<std::int64_t>(numerator.BitLength()) -
-                                     static_cast<std::int64_t>(denominator.BitLength()));
+    const std::int64_t shift =
+        64 - (static_cast<std::int64_t>(numerator.BitLength()) - static_cast<std::int64_t>(denominator.BitLength()));
     if (shift > 0)
         numerator.ShiftLeft(static_cast<std::uint64_t>(shift));
     else
@@ -137,18 +145,21 @@ ExtendedReal DecimalToExtended(const DecimalNumber& number)
 
     const std::uint64_t quotient = numerator.DivideWithSmallQuotient(denominator);
     const std::int64_t drop = std::max<std::int64_t>(0, lowestBitExponent - binaryExponent);
-    const Kept kept = RoundDroppingBits(quotient, drop, CompareFractionWithHalf(numerator, denominator),
-                                        numerator.IsZero());
+    const Kept kept =
+        RoundDroppingBits(quotient, drop, CompareFractionWithHalf(numerator, denominator), numerator.IsZero());
     std::int64_t lastBitExponent = binaryExponent + drop;
     std::uint64_t significand = kept.bits;
     if (kept.carried) {
         significand = IntegerBit;
         ++lastBitExponent;
     }
-    if (significand == 0) return Make(number.negative, 0, 0);
-    if (significand < IntegerBit) return Make(number.negative, 0, significand);  // subnormal
+    if (significand == 0)
+        return Make(number.negative, 0, 0);
+    if (significand < IntegerBit)
+        return Make(number.negative, 0, significand);  // subnormal
     const std::int64_t biased = lastBitExponent + 63 + Bias;
-    if (biased >= MaxExponent) return Make(number.negative, MaxExponent, IntegerBit);
+    if (biased >= MaxExponent)
+        return Make(number.negative, MaxExponent, IntegerBit);
     return Make(number.negative, biased, significand);
 }
 
@@ -157,7 +168,8 @@ RoundedDecimal ExtendedToDecimal(ExtendedReal value, int significantDigits)
     const bool negative = value.SignBit();
     const int biased = value.SignAndExponent() & extended_format::ExponentMask;
     const std::uint64_t significand = value.Significand();
-    if (significand == 0 || biased == MaxExponent) return {negative, 0, 0};
+    if (significand == 0 || biased == MaxExponent)
+        return {negative, 0, 0};
 
     // value = significand * 2^binaryExponent; subnormals share the exponent of biased 1.
     const int binaryExponent = std::max(biased, 1) - Bias - 63;
@@ -198,7 +210,8 @@ RoundedDecimal ExtendedToDecimal(ExtendedReal value, int significantDigits)
             continue;
         }
         const int vsHalf = CompareFractionWithHalf(numerator, denominator);
-        if (vsHalf > 0 || (vsHalf == 0 && (digits & 1) != 0)) ++digits;
+        if (vsHalf > 0 || (vsHalf == 0 && (digits & 1) != 0))
+            ++digits;
         if (digits == tooManyDigits) {
             digits = lowestDigits;
             ++exponent;

@@ -173,8 +173,8 @@ ExtendedReal Add(ExtendedReal a, ExtendedReal b, bool subtract)
     if (IsZero(a)) {
         if (IsZero(b))
             return Zero(aNegative && bNegative);
-        return ExtendedReal::FromBits(static_cast<std::uint16_t>(SignField(bNegative) | (b.SignAndExponent() & ExponentMask)),
-                                      b.Significand());
+        return ExtendedReal::FromBits(
+            static_cast<std::uint16_t>(SignField(bNegative) | (b.SignAndExponent() & ExponentMask)), b.Significand());
     }
     if (IsZero(b))
         return a;

@@ -36,12 +36,13 @@ public:
         const std::uint32_t field = (bits >> 52) & 0x7FF;
         if (field - 1 < 0x7FE) {
             significand_ = (bits << 11) | extended_format::IntegerBit;
-            signAndExponent_ = static_cast<std::uint16_t>(((bits >> 48) & extended_format::SignMask) | (field - 1023 + extended_format::Bias));
+            signAndExponent_ = static_cast<std::uint16_t>(((bits >> 48) & extended_format::SignMask) |
+                                                          (field - 1023 + extended_format::Bias));
         } else {
             *this = FromUnusualDouble(bits);
         }
     }
-    ExtendedReal(int value) noexcept;             // exact
+    ExtendedReal(int value) noexcept;  // exact
 
     // Sign in bit 15 and biased exponent in bits 0-14; the 64-bit significand.
     static constexpr ExtendedReal FromBits(std::uint16_t signAndExponent, std::uint64_t significand) noexcept
@@ -102,8 +103,7 @@ public:
 private:
     constexpr ExtendedReal(std::uint16_t signAndExponent, std::uint64_t significand) noexcept
         : significand_(significand), signAndExponent_(signAndExponent)
-    {
-    }
+    {}
     constexpr std::uint16_t Exponent() const noexcept { return signAndExponent_ & extended_format::ExponentMask; }
     // Zeros, subnormals, infinities and NaNs.
     static ExtendedReal FromUnusualDouble(std::uint64_t bits) noexcept;
@@ -115,7 +115,8 @@ private:
 
     static constexpr bool IsNormal(std::uint16_t signAndExponent) noexcept
     {
-        return static_cast<std::uint32_t>(signAndExponent & extended_format::ExponentMask) - 1 < extended_format::MaxExponent - 1;
+        return static_cast<std::uint32_t>(signAndExponent & extended_format::ExponentMask) - 1 <
+               extended_format::MaxExponent - 1;
     }
     // Whether sig + extra/2^64 rounds up to nearest even: above half, or at
     // half with sig odd.
@@ -190,7 +191,8 @@ private:
         const std::uint64_t below = ~high >> 63;
         high = (high << below) | ((low >> 63) & below);
         low <<= below;
-        std::int32_t exponent = (ha & extended_format::ExponentMask) + (hb & extended_format::ExponentMask) - extended_format::Bias + 1 - static_cast<std::int32_t>(below);
+        std::int32_t exponent = (ha & extended_format::ExponentMask) + (hb & extended_format::ExponentMask) -
+                                extended_format::Bias + 1 - static_cast<std::int32_t>(below);
         high += RoundsUp(high, low);
         if (high == 0) [[unlikely]] {
             high = extended_format::IntegerBit;

@@ -38,7 +38,8 @@ std::string EnglishReason(DWORD error)
         return "";
     constexpr DWORD flags = FORMAT_MESSAGE_ALLOCATE_BUFFER | FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS;
     std::string reason;
-    for (const WORD language : {MAKELANGID(LANG_ENGLISH, SUBLANG_ENGLISH_US), MAKELANGID(LANG_NEUTRAL, SUBLANG_NEUTRAL)}) {
+    for (const WORD language :
+         {MAKELANGID(LANG_ENGLISH, SUBLANG_ENGLISH_US), MAKELANGID(LANG_NEUTRAL, SUBLANG_NEUTRAL)}) {
         wchar_t* text = nullptr;
         const DWORD length =
             FormatMessageW(flags, nullptr, error, language, reinterpret_cast<wchar_t*>(&text), 0, nullptr);
@@ -48,8 +49,8 @@ std::string EnglishReason(DWORD error)
         if (length > 0)
             break;
     }
-    while (!reason.empty() && (reason.back() == '\n' || reason.back() == '\r' || reason.back() == ' ' ||
-                               reason.back() == '.'))
+    while (!reason.empty() &&
+           (reason.back() == '\n' || reason.back() == '\r' || reason.back() == ' ' || reason.back() == '.'))
         reason.pop_back();
     return reason.empty() ? "Unknown error " + std::to_string(error) : reason;
 }
@@ -68,8 +69,8 @@ bool SameFile(HANDLE a, HANDLE b)
 {
     BY_HANDLE_FILE_INFORMATION first = {}, second = {};
     return GetFileInformationByHandle(a, &first) && GetFileInformationByHandle(b, &second) &&
-           first.dwVolumeSerialNumber == second.dwVolumeSerialNumber &&
-           first.nFileIndexHigh == second.nFileIndexHigh && first.nFileIndexLow == second.nFileIndexLow;
+           first.dwVolumeSerialNumber == second.dwVolumeSerialNumber && first.nFileIndexHigh == second.nFileIndexHigh &&
+           first.nFileIndexLow == second.nFileIndexLow;
 }
 
 }  // namespace
@@ -181,8 +182,8 @@ bool AppendFile::CutBack(std::uint64_t size)
         return false;
     FILE_END_OF_FILE_INFO end = {};
     end.EndOfFile.QuadPart = static_cast<LONGLONG>(size);
-    const bool cut = SameFile(writer, Handle(handle_)) &&
-                     SetFileInformationByHandle(writer, FileEndOfFileInfo, &end, sizeof end);
+    const bool cut =
+        SameFile(writer, Handle(handle_)) && SetFileInformationByHandle(writer, FileEndOfFileInfo, &end, sizeof end);
     CloseHandle(writer);
     return cut;
 }

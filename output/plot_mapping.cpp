@@ -7,7 +7,4 @@ std::optional<std::int32_t> PlotPixelIndex(double v)
     return scaled.TruncateToInt32();
 }
 
-ExtendedReal PlotPixelCentre(std::int32_t index)
-{
-    return (((ExtendedReal(index) + 0.5) / PlotScale) - 1.0) + 0.8;
-}
+ExtendedReal PlotPixelCentre(std::int32_t index) { return (((ExtendedReal(index) + 0.5) / PlotScale) - 1.0) + 0.8; }

@@ -12,9 +12,8 @@
 
 namespace {
 
-constexpr std::string_view Header =
-    "      x                        y                 SquareTriangle"
-    "               Square             error";
+constexpr std::string_view Header = "      x                        y                 SquareTriangle"
+                                    "               Square             error";
 constexpr std::string_view Gap = "             ";
 // Room for a usual block: the header, and 20 rows of 13-character numbers
 // with a "povorot" line after each, every line with a two-byte line end.

@@ -60,7 +60,6 @@ int main(int argc, char** argv)
     }
     std::printf("one click (offscreen): median %.1f us; its 20 iterations alone: median %.1f us\n",
                 Median(clicks) * 1e6, Median(solver) * 1e6);
-    std::printf("share of the solver in a click: %.1f %% (checksum %g)\n",
-                100 * Median(solver) / Median(clicks), sink);
+    std::printf("share of the solver in a click: %.1f %% (checksum %g)\n", 100 * Median(solver) / Median(clicks), sink);
     return 0;
 }

@@ -57,8 +57,8 @@ int main(int argc, char** argv)
     std::mt19937_64 random(2024);
     std::uniform_real_distribution<double> unit(-2.0, 2.0);
     while (starts.size() < 64)
-        starts.push_back(StartingFrom({unit(random), unit(random)}, {unit(random), unit(random)},
-                                      {unit(random), unit(random)}));
+        starts.push_back(
+            StartingFrom({unit(random), unit(random)}, {unit(random), unit(random)}, {unit(random), unit(random)}));
 
     const int kRounds = argc > 1 ? std::max(1, std::atoi(argv[1])) : 301;
     std::uint64_t sink = 0;
@@ -78,12 +78,12 @@ int main(int argc, char** argv)
         ratios.push_back(s / h);
     }
     const double perRun = 1e6 / static_cast<double>(starts.size());
-    std::printf("20-iteration runs: %zu triangles x %d interleaved rounds (checksum %016llx)\n", starts.size(),
-                kRounds, static_cast<unsigned long long>(sink));
+    std::printf("20-iteration runs: %zu triangles x %d interleaved rounds (checksum %016llx)\n", starts.size(), kRounds,
+                static_cast<unsigned long long>(sink));
     std::printf("software extended real: median %.2f us per run\n", Median(software) * perRun);
     std::printf("x87 long double:        median %.2f us per run\n", Median(x87) * perRun);
     std::printf("ratio software / x87:   median %.2f (of per-round ratios), %.2f (of the fastest rounds)\n",
-                Median(ratios), *std::min_element(software.begin(), software.end()) /
-                                    *std::min_element(x87.begin(), x87.end()));
+                Median(ratios),
+                *std::min_element(software.begin(), software.end()) / *std::min_element(x87.begin(), x87.end()));
     return 0;
 }

@@ -46,13 +46,15 @@ TEST(BigUnsigned, DivisionWithAQuotientBelow2To64)
         {Limbs(0xfffffffe, 0x80000000, 0x00000001, 0x00000002), Limbs(0, 0x80000000, 0x80000001, 0x80000000)},
         {Limbs(0x7fffffff, 0x00000000, 0x00000002, 0x80000001), Limbs(0, 0xfffffffe, 0x00000000, 0xffffffff)},
     };
-    for (const auto& [numerator, divisor] : cases) ExpectDivision(numerator, divisor);
+    for (const auto& [numerator, divisor] : cases)
+        ExpectDivision(numerator, divisor);
 
     std::mt19937_64 random(5);
     for (int i = 0; i < 20000 && !HasFailure(); ++i) {
         const U128 divisor = (U128{random()} << 64 | random()) >> (random() % 127) | 1;
         const U128 numerator = (U128{random()} << 64 | random()) >> (random() % 128);
-        if (numerator / divisor >> 64 == 0) ExpectDivision(numerator, divisor);
+        if (numerator / divisor >> 64 == 0)
+            ExpectDivision(numerator, divisor);
     }
 }
 

@@ -40,14 +40,16 @@ SolverState StartingOnTheRoot() { return StartingFrom({0, 0}, {1, 0}, {0, 1}); }
 std::vector<double> Errors(const ClickIterations& iterations)
 {
     std::vector<double> errors;
-    for (const auto& r : iterations) errors.push_back(r.error);
+    for (const auto& r : iterations)
+        errors.push_back(r.error);
     return errors;
 }
 
 std::vector<bool> Rotations(const ClickIterations& iterations)
 {
     std::vector<bool> rotations;
-    for (const auto& r : iterations) rotations.push_back(r.rotation);
+    for (const auto& r : iterations)
+        rotations.push_back(r.rotation);
     return rotations;
 }
 
@@ -63,20 +65,36 @@ TEST(ObservedOrder, FromTheLastThreeConsecutiveUsableFallingErrors)
     } cases[] = {
         {"quadratic", {1e-1, 1e-2, 1e-4, 1e-8}, {}, Outcome::Estimated, 2, 2},
         {"linear", {0.8, 0.4, 0.2, 0.1}, {}, Outcome::Estimated, 1, 2},
-        {"the last falling three, not the first", {1e-1, 1e-2, 1e-3, 2e-3, 1e-3, 1e-5}, {}, Outcome::Estimated,
-         std::log(1e-2) / std::log(0.5), 4},
-        {"a rotation breaks the three", {0.5, 0.25, 0.0625, 0.01, 1e-3}, {false, false, false, true, false},
-         Outcome::Estimated, 2, 1},
-        {"rotations everywhere", {0.5, 0.25, 0.0625, 0.01, 1e-3}, {false, true, false, true, false},
-         Outcome::TooFewIterations, 0, 0},
+        {"the last falling three, not the first",
+         {1e-1, 1e-2, 1e-3, 2e-3, 1e-3, 1e-5},
+         {},
+         Outcome::Estimated,
+         std::log(1e-2) / std::log(0.5),
+         4},
+        {"a rotation breaks the three",
+         {0.5, 0.25, 0.0625, 0.01, 1e-3},
+         {false, false, false, true, false},
+         Outcome::Estimated,
+         2,
+         1},
+        {"rotations everywhere",
+         {0.5, 0.25, 0.0625, 0.01, 1e-3},
+         {false, true, false, true, false},
+         Outcome::TooFewIterations,
+         0,
+         0},
         {"zeros are no errors to take", {1e-1, 1e-3, 0, 0}, {}, Outcome::TooFewIterations, 0, 0},
         {"a zero after falling errors", {1e-1, 1e-2, 1e-3, 0}, {}, Outcome::Estimated, 1, 1},
         {"inf and nan around", {nan, 0.3, 0.1, 0.1 / 3, inf, nan}, {}, Outcome::Estimated, 1, 2},
         {"between nans", {0.1, nan, 0.01, 0.001, nan, 1e-5}, {}, Outcome::TooFewIterations, 0, 0},
         {"growing", {1, 2, 4, 8}, {}, Outcome::NoConvergence, 0, 0},
         {"standing still", {1.41, 1.41, 1.41}, {}, Outcome::NoConvergence, 0, 0},
-        {"subnormal errors", {1e-100, 1e-200, 5e-324}, {}, Outcome::Estimated,
-         (std::log(5e-324) - std::log(1e-200)) / std::log(1e-100), 1},
+        {"subnormal errors",
+         {1e-100, 1e-200, 5e-324},
+         {},
+         Outcome::Estimated,
+         (std::log(5e-324) - std::log(1e-200)) / std::log(1e-100),
+         1},
         {"two iterations", {1e-1, 1e-2}, {}, Outcome::TooFewIterations, 0, 0},
         {"none", {}, {}, Outcome::TooFewIterations, 0, 0},
     };
@@ -107,7 +125,8 @@ TEST(ObservedOrder, OfRealRuns)
     const ClickIterations other = Click(StartingNearTheOtherRoot());
     EXPECT_EQ(EstimateOrder(Errors(other), Rotations(other)).outcome, Outcome::NoConvergence);
     std::vector<double> distances;
-    for (const auto& r : other) distances.push_back(DistanceFrom(OtherRoot, r.x, r.y));
+    for (const auto& r : other)
+        distances.push_back(DistanceFrom(OtherRoot, r.x, r.y));
     order = EstimateOrder(distances, Rotations(other));
     EXPECT_EQ(order.outcome, Outcome::Estimated);
     EXPECT_NEAR(order.p, 2.0722290122479, 1e-12);
@@ -183,16 +202,17 @@ TEST(LogScale, SpansWholeDecadesOfThePositiveFiniteValues)
         EXPECT_EQ(range.low, c.low);
         EXPECT_EQ(range.high, c.high);
     }
-    for (int k = -307; k <= 308; ++k) EXPECT_EQ(DecadeOf(std::stod("1e" + std::to_string(k))), k) << k;
+    for (int k = -307; k <= 308; ++k)
+        EXPECT_EQ(DecadeOf(std::stod("1e" + std::to_string(k))), k) << k;
 }
 
 TEST(LogScale, LabelsAreAsFarApartAsALabelIsHigh)
 {
     EXPECT_EQ(LabelStep({-3, 0}, 300, 16), 1);
-    EXPECT_EQ(LabelStep({-20, 0}, 300, 16), 2);   // 15 px a decade
+    EXPECT_EQ(LabelStep({-20, 0}, 300, 16), 2);  // 15 px a decade
     EXPECT_EQ(LabelStep({-48, 1}, 300, 16), 5);
     EXPECT_EQ(LabelStep({-324, 300}, 300, 16), 50);
-    EXPECT_EQ(LabelStep({-1, 0}, 10, 16), 1);     // one decade: its two ends
+    EXPECT_EQ(LabelStep({-1, 0}, 10, 16), 1);  // one decade: its two ends
 }
 
 TEST(LogScale, DecadesAreLabelledAsTheFieldsWriteNumbers)
@@ -220,8 +240,8 @@ TEST(ObservedOrder, TwoDecimalsInTheUsersNotation)
     EXPECT_EQ(TwoDecimals(2.0722290122479), "2,07");
     EXPECT_EQ(TwoDecimals(1.005), "1,00");  // the double just below 1.005
     EXPECT_EQ(TwoDecimals(12.3456), "12,35");
-    EXPECT_EQ(TwoDecimals(9.996), "10,00");   // rounded up to the next power of ten
-    EXPECT_EQ(TwoDecimals(0.125), "0,12");    // a tie, to even
+    EXPECT_EQ(TwoDecimals(9.996), "10,00");  // rounded up to the next power of ten
+    EXPECT_EQ(TwoDecimals(0.125), "0,12");   // a tie, to even
     EXPECT_EQ(TwoDecimals(0.0051), "0,01");
     EXPECT_EQ(TwoDecimals(0.004), "0,00");
     EXPECT_EQ(TwoDecimals(123456789.014), "123456789,01");
@@ -250,7 +270,8 @@ TEST(ChartLayout, PlacesDecadesIterationsAndEdgeRows)
     // Twenty slices of 552 / 20 = 27.6 pixels, each iteration in the middle of its own.
     EXPECT_EQ(layout.IterationX(1), 72 + 13);
     EXPECT_EQ(layout.IterationX(20), 72 + 538);
-    for (int i = 1; i <= 20; ++i) EXPECT_EQ(layout.IterationAt(layout.IterationX(i)), i);
+    for (int i = 1; i <= 20; ++i)
+        EXPECT_EQ(layout.IterationAt(layout.IterationX(i)), i);
     EXPECT_EQ(layout.IterationAt(plot.left), 1);
     EXPECT_EQ(layout.IterationAt(plot.Right()), 20);
     EXPECT_FALSE(layout.IterationAt(plot.left - 1));
@@ -322,12 +343,11 @@ TEST(ConvergenceChart, SaysTheOrderTheRootAndTheLastErrorInTheUsersLanguageAndNo
               "observed order p ≈ 2,07 (from the distances from (-1, -1) of iterations 1, 2 and 3)");
     EXPECT_EQ(chart.RootSentence(), "The run approaches the other root (-1, -1): its error from (0, 0) stays near "
                                     "1,41, and the chart also shows its distance from (-1, -1).");
-    EXPECT_TRUE(chart.IterationText(20).ends_with("\ndistance from (-1, -1) = " +
-                                                  FloatToStr(DistanceFrom(OtherRoot, chart.Iterations()[19].x,
-                                                                          chart.Iterations()[19].y)) +
-                                                  "\nSqT (triangle area) = " + FloatToStr(chart.Iterations()[19].SqT) +
-                                                  "\nSq (longest side squared) = " +
-                                                  FloatToStr(chart.Iterations()[19].Sq)));
+    EXPECT_TRUE(chart.IterationText(20).ends_with(
+        "\ndistance from (-1, -1) = " +
+        FloatToStr(DistanceFrom(OtherRoot, chart.Iterations()[19].x, chart.Iterations()[19].y)) +
+        "\nSqT (triangle area) = " + FloatToStr(chart.Iterations()[19].SqT) +
+        "\nSq (longest side squared) = " + FloatToStr(chart.Iterations()[19].Sq)));
 
     chart.SetIterations(Click(StartingOnTheRoot()));
     EXPECT_EQ(chart.OrderSentence(), "no observed order: fewer than three consecutive iterations without a rotation "

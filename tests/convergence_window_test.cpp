@@ -82,7 +82,8 @@ bool SameBits(const ClickIterations& a, const ClickIterations& b)
 void TypeTriangle(const std::vector<std::string>& texts)
 {
     TEdit* fields[] = {Form1->Edit1, Form1->Edit2, Form1->Edit3, Form1->Edit4, Form1->Edit5, Form1->Edit6};
-    for (int i = 0; i < 6; ++i) fields[i]->SetText(texts[static_cast<std::size_t>(i)]);
+    for (int i = 0; i < 6; ++i)
+        fields[i]->SetText(texts[static_cast<std::size_t>(i)]);
 }
 
 SolverState StartingNearTheOtherRoot() { return StartingFrom({-0.8, -0.7}, {-1.3, -1.1}, {-0.9, -1.2}); }
@@ -178,7 +179,8 @@ TEST_F(ConvergenceWindowTest, CtrlKOpensItFromAFieldWhoseTextStays)
 TEST_F(ConvergenceWindowTest, AShortcutOfThePlotsMenuGoesBeforeAFieldsOwnKey)
 {
     int ran = 0;
-    Form1->Image1->AddPopupMenuItem("Test item", [&ran](TObject*) { ++ran; }, "Ctrl+A");
+    Form1->Image1->AddPopupMenuItem(
+        "Test item", [&ran](TObject*) { ++ran; }, "Ctrl+A");
     QApplication::setActiveWindow(Form1->Window());
     ASSERT_TRUE(QTest::qWaitForWindowActive(Form1->Window()));
     auto* field = static_cast<QLineEdit*>(Form1->Edit2->Widget());
@@ -240,7 +242,8 @@ FormState StateOf(const TemporaryWorkingDirectory& dir)
         state.texts.push_back(field->GetText());
     TCanvas& canvas = *Form1->Image1->GetCanvas();
     for (int Y = 0; Y < 1000; ++Y)
-        for (int X = 0; X < 1000; ++X) state.pixels.push_back(canvas.GetPixel(X, Y));
+        for (int X = 0; X < 1000; ++X)
+            state.pixels.push_back(canvas.GetPixel(X, Y));
     state.file = dir.Read("result.txt");
     return state;
 }
@@ -255,7 +258,8 @@ TEST_F(ConvergenceWindowTest, ChangesNothingOfTheFormItsPlotOrResultTxt)
     window->Switch(SeriesId::SqT)->click();
     TSaveDialog::SetNameSource([this](const TSaveDialog&) { return (dir_.Path() / "chart.png").string(); });
     EXPECT_TRUE(AnswerMessageBoxes([window] {
-                    for (QAction* action : window->View()->actions()) action->trigger();
+                    for (QAction* action : window->View()->actions())
+                        action->trigger();
                 }).isEmpty());
     window->close();
     EXPECT_TRUE(StateOf(dir_) == before);
@@ -308,16 +312,19 @@ TEST(ConvergencePicture, MarksEachValueOnTheScaleOrOnItsEdgeRow)
     EXPECT_FALSE(layout.EdgeRowY(ValueClass::Infinite));
     for (int i : {1, 2})
         EXPECT_EQ(colourAt(picture, layout.IterationX(i), *layout.EdgeRowY(ValueClass::Zero)),
-                  SeriesColor(SeriesId::Error)) << i;
+                  SeriesColor(SeriesId::Error))
+            << i;
     for (int i : {3, 20})
         EXPECT_EQ(colourAt(picture, layout.IterationX(i), *layout.EdgeRowY(ValueClass::NotANumber)),
-                  SeriesColor(SeriesId::Error)) << i;
+                  SeriesColor(SeriesId::Error))
+            << i;
     // Each edge row's word stands left of the plot: dark pixels on its row there.
     for (ValueClass kind : {ValueClass::Zero, ValueClass::NotANumber}) {
         int dark = 0;
         const int y = *layout.EdgeRowY(kind);
         for (int X = 0; X < layout.Plot().left - 2; ++X)
-            for (int Y = y - 5; Y <= y + 5; ++Y) dark += QColor(picture.pixel(X, Y)).lightness() < 128;
+            for (int Y = y - 5; Y <= y + 5; ++Y)
+                dark += QColor(picture.pixel(X, Y)).lightness() < 128;
         EXPECT_GT(dark, 3) << ConvergenceChart::EdgeWord(kind);
     }
 
@@ -339,8 +346,7 @@ TEST(ConvergencePicture, MarksEachValueOnTheScaleOrOnItsEdgeRow)
     picture = ChartPicture(chart, size, QApplication::font());
     layout = chart.Layout(size.width(), size.height());
     const auto& last = chart.Iterations()[19];
-    EXPECT_EQ(colourAt(picture, layout.IterationX(20),
-                       *layout.ValueY(chart.Values(SeriesId::OtherRootDistance)[19])),
+    EXPECT_EQ(colourAt(picture, layout.IterationX(20), *layout.ValueY(chart.Values(SeriesId::OtherRootDistance)[19])),
               SeriesColor(SeriesId::OtherRootDistance));
     EXPECT_EQ(colourAt(picture, layout.IterationX(20), *layout.ValueY(last.error)), SeriesColor(SeriesId::Error));
 }

@@ -36,14 +36,17 @@ ExtendedReal Convert(const std::string& text)
 {
     DecimalNumber number;
     std::size_t i = 0;
-    if (text[i] == '-' || text[i] == '+') number.negative = text[i++] == '-';
+    if (text[i] == '-' || text[i] == '+')
+        number.negative = text[i++] == '-';
     const std::size_t point = text.find('.', i);
     const std::size_t e = text.find_first_of("eE", i);
     const std::size_t wholeEnd = std::min(point, e) == std::string::npos ? text.size() : std::min(point, e);
     number.integerDigits = std::string_view(text).substr(i, wholeEnd - i);
     if (point != std::string::npos)
-        number.fractionDigits = std::string_view(text).substr(point + 1, (e == std::string::npos ? text.size() : e) - point - 1);
-    if (e != std::string::npos) number.exponent = std::stoll(text.substr(e + 1));
+        number.fractionDigits =
+            std::string_view(text).substr(point + 1, (e == std::string::npos ? text.size() : e) - point - 1);
+    if (e != std::string::npos)
+        number.exponent = std::stoll(text.substr(e + 1));
     return DecimalToExtended(number);
 }
 
@@ -51,7 +54,8 @@ void ExpectReadsAsHardware(const std::string& text)
 {
     const ExtendedReal expected = BitsOf(std::strtold(text.c_str(), nullptr));
     const ExtendedReal actual = Convert(text);
-    EXPECT_EQ(Hex(actual), Hex(expected)) << (text.size() > 200 ? text.substr(0, 100) + "... (" + std::to_string(text.size()) + " characters)" : text);
+    EXPECT_EQ(Hex(actual), Hex(expected))
+        << (text.size() > 200 ? text.substr(0, 100) + "... (" + std::to_string(text.size()) + " characters)" : text);
 }
 
 // A text that must read as the given bits.
@@ -79,14 +83,18 @@ std::string HalfSum(std::string a, std::string b)
     std::string sum(width, '0');
     int carry = 0;
     for (std::size_t i = width; i-- > 0;) {
-        if (a[i] == '.') { sum[i] = '.'; continue; }
+        if (a[i] == '.') {
+            sum[i] = '.';
+            continue;
+        }
         const int d = (a[i] - '0') + (b[i] - '0') + carry;
         sum[i] = static_cast<char>('0' + d % 10);
         carry = d / 10;
     }
     int remainder = 0;
     for (char& c : sum) {
-        if (c == '.') continue;
+        if (c == '.')
+            continue;
         const int d = remainder * 10 + (c - '0');
         c = static_cast<char>('0' + d / 2);
         remainder = d % 2;
@@ -109,8 +117,12 @@ std::string MidpointText(long double value)
 std::string JustBelow(std::string text)
 {
     for (std::size_t i = text.size(); i-- > 0;) {
-        if (text[i] == '.') continue;
-        if (text[i] != '0') { --text[i]; break; }
+        if (text[i] == '.')
+            continue;
+        if (text[i] != '0') {
+            --text[i];
+            break;
+        }
         text[i] = '9';
     }
     return text + (text.find('.') == std::string::npos ? "." : "") + "999999999";
@@ -124,22 +136,55 @@ std::string JustAbove(const std::string& text)
 TEST(DecimalToExtended, HardCasesReadAsTheX87Does)
 {
     const std::string cases[] = {
-        "0", "-0", "1", "-1", "0.5", "0.3", "0.1", "123456789012345678901234567890",
+        "0",
+        "-0",
+        "1",
+        "-1",
+        "0.5",
+        "0.3",
+        "0.1",
+        "123456789012345678901234567890",
         // The double-rounding examples: their doubles are not the ones nearest the texts.
-        "0.002877", "0.005754", "0.011227", "1e126",
+        "0.002877",
+        "0.005754",
+        "0.011227",
+        "1e126",
         // Double boundaries: smallest normal, smallest subnormal and half of it, largest.
-        "2.2250738585072011e-308", "2.2250738585072014e-308", "4.9406564584124654e-324",
-        "2.4703282292062327e-324", "2.4703282292062328e-324", "1.7976931348623157e308",
-        "1.7976931348623158e308", "1.797693134862315807937289714053e308",
+        "2.2250738585072011e-308",
+        "2.2250738585072014e-308",
+        "4.9406564584124654e-324",
+        "2.4703282292062327e-324",
+        "2.4703282292062328e-324",
+        "1.7976931348623157e308",
+        "1.7976931348623158e308",
+        "1.797693134862315807937289714053e308",
         // Extended boundaries: the largest, just beyond it, the smallest subnormal and half of it.
-        "1.18973149535723176502e4932", "1.18973149535723176508575932662800702e4932", "1.2e4932", "9.9e4932",
-        "3.64519953188247460253e-4951", "1.82259976594123730126e-4951", "1.8225997659412373013e-4951",
-        "1.8e-4951", "3.3621031431120935063e-4932", "1e4933", "1e-4952", "-1e-5000", "1e-99999999999",
-        "1e99999999999", "0e99999999999", "0.000000000000000000000000000000000000000000001e45",
-        "18446744073709551615", "18446744073709551616", "18446744073709551617", "9223372036854775807.5",
-        "9223372036854775808.5", "36893488147419103231", "36893488147419103233",
+        "1.18973149535723176502e4932",
+        "1.18973149535723176508575932662800702e4932",
+        "1.2e4932",
+        "9.9e4932",
+        "3.64519953188247460253e-4951",
+        "1.82259976594123730126e-4951",
+        "1.8225997659412373013e-4951",
+        "1.8e-4951",
+        "3.3621031431120935063e-4932",
+        "1e4933",
+        "1e-4952",
+        "-1e-5000",
+        "1e-99999999999",
+        "1e99999999999",
+        "0e99999999999",
+        "0.000000000000000000000000000000000000000000001e45",
+        "18446744073709551615",
+        "18446744073709551616",
+        "18446744073709551617",
+        "9223372036854775807.5",
+        "9223372036854775808.5",
+        "36893488147419103231",
+        "36893488147419103233",
     };
-    for (const std::string& text : cases) ExpectReadsAsHardware(text);
+    for (const std::string& text : cases)
+        ExpectReadsAsHardware(text);
 }
 
 TEST(DecimalToExtended, LongDigitStrings)
@@ -161,9 +206,17 @@ TEST(DecimalToExtended, LongDigitStrings)
 
 TEST(DecimalToExtended, MidpointsAndTheirNeighbours)
 {
-    std::vector<long double> values = {1.0L, 1.5L, 3.0L, 0.1L, 1e-300L, 1e300L, 18446744073709551615.0L,
-                                       9223372036854775808.0L, 4.9406564584124654e-324L,
-                                       2.2250738585072014e-308L, 1.7976931348623157e308L,
+    std::vector<long double> values = {1.0L,
+                                       1.5L,
+                                       3.0L,
+                                       0.1L,
+                                       1e-300L,
+                                       1e300L,
+                                       18446744073709551615.0L,
+                                       9223372036854775808.0L,
+                                       4.9406564584124654e-324L,
+                                       2.2250738585072014e-308L,
+                                       1.7976931348623157e308L,
                                        std::numeric_limits<long double>::denorm_min(),
                                        std::numeric_limits<long double>::min(),
                                        std::nextafterl(std::numeric_limits<long double>::min(), 0),
@@ -204,7 +257,8 @@ TEST(DecimalToExtended, RandomTextsReadAsTheX87Does)
         } else {
             // Random digits, a point somewhere, an exponent near the edges of the range or of double's.
             const int length = 1 + static_cast<int>(random() % 30);
-            for (int d = 0; d < length; ++d) number += static_cast<char>('0' + random() % 10);
+            for (int d = 0; d < length; ++d)
+                number += static_cast<char>('0' + random() % 10);
             number.insert(random() % (number.size() + 1), ".");
             const int spans[] = {30, 350, 5000};
             const int span = spans[random() % 3];
@@ -227,9 +281,13 @@ RoundedDecimal PrintedDigits(long double value, int significantDigits)
     RoundedDecimal printed;
     std::string digits;
     const char* p = text;
-    if (*p == '-') { printed.negative = true; ++p; }
+    if (*p == '-') {
+        printed.negative = true;
+        ++p;
+    }
     for (; *p != 'e'; ++p)
-        if (*p != '.') digits += *p;
+        if (*p != '.')
+            digits += *p;
     printed.digits = std::stoull(digits);
     printed.exponent = std::atoi(p + 1);
     return printed;
@@ -248,16 +306,37 @@ void ExpectDigitsAsPrinted(ExtendedReal bits, int significantDigits)
 TEST(ExtendedToDecimal, HardCasesAsPrintfPrintsThem)
 {
     const long double cases[] = {
-        1, -1, 0.5L, 0.1L, 0.3, 259.0L / 900, 2.0 / 3, 999999999999999.5L, 999999999999999.4L,
-        99999999999999.95L, 9.999999999999995e-6L, 1e15L, 1e-5L, 4.9406564584124654e-324L,
-        1.7976931348623157e308L, std::numeric_limits<long double>::denorm_min(),
-        std::numeric_limits<long double>::min(), std::numeric_limits<long double>::max(),
+        1,
+        -1,
+        0.5L,
+        0.1L,
+        0.3,
+        259.0L / 900,
+        2.0 / 3,
+        999999999999999.5L,
+        999999999999999.4L,
+        99999999999999.95L,
+        9.999999999999995e-6L,
+        1e15L,
+        1e-5L,
+        4.9406564584124654e-324L,
+        1.7976931348623157e308L,
+        std::numeric_limits<long double>::denorm_min(),
+        std::numeric_limits<long double>::min(),
+        std::numeric_limits<long double>::max(),
         // Ties: exact halves at the 16th digit round to an even 15th digit.
-        1000000000000005.0L, 1000000000000015.0L, 1000000000000025.0L, 12345678901234550.0L,
-        12345678901234650.0L, 9999999999999995.0L, 1234567890123455000.0L, 18446744073709551615.0L,
+        1000000000000005.0L,
+        1000000000000015.0L,
+        1000000000000025.0L,
+        12345678901234550.0L,
+        12345678901234650.0L,
+        9999999999999995.0L,
+        1234567890123455000.0L,
+        18446744073709551615.0L,
     };
     for (long double value : cases)
-        for (int digits : {15, 1, 17, 18}) ExpectDigitsAsPrinted(BitsOf(value), digits);
+        for (int digits : {15, 1, 17, 18})
+            ExpectDigitsAsPrinted(BitsOf(value), digits);
 }
 
 TEST(ExtendedToDecimal, RandomValuesAsPrintfPrintsThem)
@@ -265,10 +344,13 @@ TEST(ExtendedToDecimal, RandomValuesAsPrintfPrintsThem)
     std::mt19937_64 random(11);
     for (int i = 0; i < 100000; ++i) {
         const std::uint16_t exponent = static_cast<std::uint16_t>(random() % 32767 | (random() % 2) << 15);
-        const std::uint64_t significand = (exponent & extended_format::ExponentMask) == 0 ? random() >> 1 : random() | std::uint64_t{1} << 63;
-        if (significand == 0) continue;
+        const std::uint64_t significand =
+            (exponent & extended_format::ExponentMask) == 0 ? random() >> 1 : random() | std::uint64_t{1} << 63;
+        if (significand == 0)
+            continue;
         ExpectDigitsAsPrinted(ExtendedReal::FromBits(exponent, significand), i % 4 == 0 ? 18 : 15);
-        if (HasFailure()) break;
+        if (HasFailure())
+            break;
     }
 }
 

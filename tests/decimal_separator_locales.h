@@ -7,8 +7,7 @@
 class DecimalSeparatorTest : public NeedsLocales {
 protected:
     DecimalSeparatorTest()
-        : NeedsLocales({"C", "POSIX", "C.UTF-8", "en_US.UTF-8", "fr_CH.UTF-8", "en_ZA.UTF-8", "de_DE.UTF-8",
-                        "ps_AF.UTF-8"})
-    {
-    }
+        : NeedsLocales(
+              {"C", "POSIX", "C.UTF-8", "en_US.UTF-8", "fr_CH.UTF-8", "en_ZA.UTF-8", "de_DE.UTF-8", "ps_AF.UTF-8"})
+    {}
 };

@@ -17,10 +17,10 @@ TEST(DecimalSeparatorInABrowser, FollowsTheFirstVariableThatIsSet)
         const char* lang;
         const char* separator;
     };
-    for (const Case& c : {Case{"", "", "de_DE.UTF-8", ","}, Case{"", "", "en_US.UTF-8", "."},
-                          Case{"", "", "fr_FR.UTF-8", ","}, Case{"", "", "C.UTF-8", "."}, Case{"", "", "", "."},
-                          Case{"", "de_DE.UTF-8", "en_US.UTF-8", ","}, Case{"en_US.UTF-8", "de_DE.UTF-8", "", "."},
-                          Case{"", "", "ps_AF.UTF-8", "\u066B"}}) {
+    for (const Case& c :
+         {Case{"", "", "de_DE.UTF-8", ","}, Case{"", "", "en_US.UTF-8", "."}, Case{"", "", "fr_FR.UTF-8", ","},
+          Case{"", "", "C.UTF-8", "."}, Case{"", "", "", "."}, Case{"", "de_DE.UTF-8", "en_US.UTF-8", ","},
+          Case{"en_US.UTF-8", "de_DE.UTF-8", "", "."}, Case{"", "", "ps_AF.UTF-8", "\u066B"}}) {
         SCOPED_TRACE(std::string(c.lcAll) + "|" + c.lcNumeric + "|" + c.lang);
         const LocaleEnvironment environment(c.lcAll, c.lcNumeric, c.lang);
         EXPECT_EQ(DecimalSeparator(), c.separator);

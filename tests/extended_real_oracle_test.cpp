@@ -54,10 +54,7 @@ bool SameBits(double a, double b) { return std::memcmp(&a, &b, sizeof a) == 0; }
 class MismatchLog {
 public:
     explicit MismatchLog(const char* operation) : operation_(operation) {}
-    ~MismatchLog()
-    {
-        EXPECT_EQ(count_, 0) << operation_ << ": mismatches with the x87 (seed " << Seed() << ")";
-    }
+    ~MismatchLog() { EXPECT_EQ(count_, 0) << operation_ << ": mismatches with the x87 (seed " << Seed() << ")"; }
     template <typename Describe>
     void Add(Describe describe)
     {
@@ -97,8 +94,8 @@ void CompareWithHardware(const char* name, OperandGenerator::Relation relation, 
         return;
     // The operands must reach every case, or the comparison proves little.
     for (int c = 0; c < static_cast<int>(RoundingCase::Unclassified); ++c) {
-        const bool onlyForSums = c == static_cast<int>(RoundingCase::Cancellation) ||
-                                 c == static_cast<int>(RoundingCase::WideExponentGap);
+        const bool onlyForSums =
+            c == static_cast<int>(RoundingCase::Cancellation) || c == static_cast<int>(RoundingCase::WideExponentGap);
         if (onlyForSums && classify == CountProductCase)
             continue;
         EXPECT_GE(counts[c], 100) << name << ": too few operands in the case "
@@ -115,29 +112,32 @@ TEST(ExtendedRealOracle, TheX87RunsAtFullPrecisionAndRoundsToNearest)
 
 TEST(ExtendedRealOracle, Addition)
 {
-    CompareWithHardware("+", OperandGenerator::Relation::Sum,
-                        [](ExtendedReal a, ExtendedReal b) { return a + b; }, hardware::Add, CountSumCase);
+    CompareWithHardware(
+        "+", OperandGenerator::Relation::Sum, [](ExtendedReal a, ExtendedReal b) { return a + b; }, hardware::Add,
+        CountSumCase);
 }
 
 TEST(ExtendedRealOracle, Subtraction)
 {
-    CompareWithHardware("-", OperandGenerator::Relation::Sum,
-                        [](ExtendedReal a, ExtendedReal b) { return a - b; }, hardware::Subtract,
-                        [](ExtendedReal a, ExtendedReal b, ExtendedReal r, RoundingCaseCounts& counts) {
-                            CountSumCase(a, -b, r, counts);
-                        });
+    CompareWithHardware(
+        "-", OperandGenerator::Relation::Sum, [](ExtendedReal a, ExtendedReal b) { return a - b; }, hardware::Subtract,
+        [](ExtendedReal a, ExtendedReal b, ExtendedReal r, RoundingCaseCounts& counts) {
+            CountSumCase(a, -b, r, counts);
+        });
 }
 
 TEST(ExtendedRealOracle, Multiplication)
 {
-    CompareWithHardware("*", OperandGenerator::Relation::Product,
-                        [](ExtendedReal a, ExtendedReal b) { return a * b; }, hardware::Multiply, CountProductCase);
+    CompareWithHardware(
+        "*", OperandGenerator::Relation::Product, [](ExtendedReal a, ExtendedReal b) { return a * b; },
+        hardware::Multiply, CountProductCase);
 }
 
 TEST(ExtendedRealOracle, Division)
 {
-    CompareWithHardware("/", OperandGenerator::Relation::Quotient,
-                        [](ExtendedReal a, ExtendedReal b) { return a / b; }, hardware::Divide);
+    CompareWithHardware(
+        "/", OperandGenerator::Relation::Quotient, [](ExtendedReal a, ExtendedReal b) { return a / b; },
+        hardware::Divide);
 }
 
 TEST(ExtendedRealOracle, CompoundAssignmentsAreTheOperations)
@@ -264,8 +264,10 @@ TEST(ExtendedRealOracle, Comparisons)
         const unsigned actual = unsigned(a == b) | unsigned(a != b) << 1 | unsigned(a < b) << 2 |
                                 unsigned(a <= b) << 3 | unsigned(a > b) << 4 | unsigned(a >= b) << 5;
         if (actual != expected)
-            log.Add([&] { return Bits(a) + ", " + Bits(b) + " gave " + std::to_string(actual) + ", not " +
-                                 std::to_string(expected); });
+            log.Add([&] {
+                return Bits(a) + ", " + Bits(b) + " gave " + std::to_string(actual) + ", not " +
+                       std::to_string(expected);
+            });
     }
 }
 

@@ -129,12 +129,12 @@ TEST(ExtendedRealConversions, TruncationTowardZeroWithinTheInt32Range)
         ExtendedReal value;
         std::optional<std::int32_t> expected;
     } cases[] = {
-        {Bits(0x401D, 0xFFFFFFFF00000000), 2147483647},   // 2^31 - 0.5
-        {Bits(0x401E, 0x8000000000000000), std::nullopt},  // 2^31
+        {Bits(0x401D, 0xFFFFFFFF00000000), 2147483647},       // 2^31 - 0.5
+        {Bits(0x401E, 0x8000000000000000), std::nullopt},     // 2^31
         {Bits(0xC01E, 0x80000000FFFFFFFF), -2147483647 - 1},  // just above -2^31 - 1
-        {Bits(0xC01E, 0x8000000100000000), std::nullopt},  // -2^31 - 1
-        {Bits(0xBFFE, 0xFFFFFFFFFFFFFFFF), 0},             // just above -1
-        {Bits(0xC000, 0xE000000000000000), -3},            // -3.5
+        {Bits(0xC01E, 0x8000000100000000), std::nullopt},     // -2^31 - 1
+        {Bits(0xBFFE, 0xFFFFFFFFFFFFFFFF), 0},                // just above -1
+        {Bits(0xC000, 0xE000000000000000), -3},               // -3.5
         {Bits(0x8000, 0), 0},
         {quietSmall, std::nullopt},
         {-infinity, std::nullopt},

@@ -61,7 +61,8 @@ const BadField BadFields[] = {
     {"Edit1Blank", &TForm1::Edit1, "  \t", "The field P1 x (Edit1) is empty: type a number, as in 0,5."},
     {"Edit6WithADecimalPoint", &TForm1::Edit6, "1.5",
      "'1.5' in the field P3 y (Edit6) is not a valid floating point value. Numbers are written with a decimal "
-     "comma here, as in 0,5; " + WhereTheSeparatorIsChosen()},
+     "comma here, as in 0,5; " +
+         WhereTheSeparatorIsChosen()},
     {"Edit3OutOfRange", &TForm1::Edit3, "1e400",
      "'1e400' in the field P2 x (Edit3) is out of the range of a floating point value. Numbers here are 0 or "
      "range in size from about 4,9E-324 to 1,79E308."},
@@ -94,7 +95,8 @@ TEST_F(FieldErrorsTest, OnlyTheFirstOfSeveralBadFieldsIsNamed)
     // Under a point locale the defaults fail at Edit1, then at Edit2, and so on.
     EXPECT_EQ(Click(), QStringList{QString::fromStdString(
                            "'0,5' in the field P1 x (Edit1) is not a valid floating point value. Numbers are written "
-                           "with a decimal point here, as in 0.5; " + WhereTheSeparatorIsChosen())});
+                           "with a decimal point here, as in 0.5; " +
+                           WhereTheSeparatorIsChosen())});
     EXPECT_EQ(QApplication::focusWidget(), Form1->Edit1->Widget());
     Form1->Edit1->SetText("0.5");
     EXPECT_EQ(Click().value(0).left(37), "'0,3' in the field P1 y (Edit2) is no");

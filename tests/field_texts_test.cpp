@@ -91,9 +91,11 @@ TEST_F(FieldTextsTest, EveryFormOfNumberFitsWholeIntoAnOutputField)
         FloatToStr(-1.65185823284489e+300),
         FloatToStr(-0.0000165185823284489),  // the longest in fixed notation
         FloatToStr(-888888888888888.0),
-        "-INF", "NAN",
+        "-INF",
+        "NAN",
     };
-    for (const std::string& text : DefaultRunOutputs()) texts.push_back(text);
+    for (const std::string& text : DefaultRunOutputs())
+        texts.push_back(text);
     ASSERT_EQ(texts[0], "-1,65185823284489E-308");
 
     const QLineEdit& field = LineEdit(Form1->Edit7);
@@ -117,9 +119,9 @@ TEST_F(FieldTextsTest, OutputTooltipsShowTheWholeTextAfterEveryClick)
     TEdit* outputs[] = {Form1->Edit7, Form1->Edit8, Form1->Edit9, Form1->Edit10};
     for (int i = 0; i < 4; ++i) {
         const QStringList lines = LineEdit(outputs[i]).toolTip().split('\n');
-        EXPECT_EQ(lines, (QStringList{QString::fromStdString(outputs[i]->DisplayName()),
-                                      QString::fromStdString(outputs[i]->GetHint()),
-                                      QString::fromStdString(expected[i])}));
+        EXPECT_EQ(lines,
+                  (QStringList{QString::fromStdString(outputs[i]->DisplayName()),
+                               QString::fromStdString(outputs[i]->GetHint()), QString::fromStdString(expected[i])}));
     }
     Form1->Edit7->SetText("-1,65185823284489E-308");
     EXPECT_TRUE(LineEdit(Form1->Edit7).toolTip().endsWith("\n-1,65185823284489E-308"));
@@ -133,11 +135,16 @@ TEST_F(FieldTextsTest, EveryFieldAndTheButtonSayWhatTheyHold)
         const char* hintPart;
     };
     const Expected table[] = {
-        {Form1->Edit1, "P1 x", "first (oldest) vertex"}, {Form1->Edit2, "P1 y", "first (oldest) vertex"},
-        {Form1->Edit3, "P2 x", "second vertex"},         {Form1->Edit4, "P2 y", "second vertex"},
-        {Form1->Edit5, "P3 x", "third (newest) vertex"}, {Form1->Edit6, "P3 y", "third (newest) vertex"},
-        {Form1->Edit7, "New point x", "newest point"},   {Form1->Edit8, "New point y", "newest point"},
-        {Form1->Edit9, "Triangle area (SqT)", "area"},   {Form1->Edit10, "Longest side squared (Sq)", "longest side"},
+        {Form1->Edit1, "P1 x", "first (oldest) vertex"},
+        {Form1->Edit2, "P1 y", "first (oldest) vertex"},
+        {Form1->Edit3, "P2 x", "second vertex"},
+        {Form1->Edit4, "P2 y", "second vertex"},
+        {Form1->Edit5, "P3 x", "third (newest) vertex"},
+        {Form1->Edit6, "P3 y", "third (newest) vertex"},
+        {Form1->Edit7, "New point x", "newest point"},
+        {Form1->Edit8, "New point y", "newest point"},
+        {Form1->Edit9, "Triangle area (SqT)", "area"},
+        {Form1->Edit10, "Longest side squared (Sq)", "longest side"},
         {Form1->Button1, "Button1: run", "Runs 20 iterations"},
     };
     for (const Expected& e : table) {
@@ -151,7 +158,8 @@ TEST_F(FieldTextsTest, EveryFieldAndTheButtonSayWhatTheyHold)
         if (auto* edit = dynamic_cast<TEdit*>(e.control)) {
             const QString displayName = QString(e.name) + " (" + QString::fromStdString(edit->Name()) + ")";
             EXPECT_EQ(QString::fromStdString(edit->DisplayName()), displayName);
-            EXPECT_TRUE(widget->toolTip().startsWith(displayName + "\n" + hint + "\n")) << widget->toolTip().toStdString();
+            EXPECT_TRUE(widget->toolTip().startsWith(displayName + "\n" + hint + "\n"))
+                << widget->toolTip().toStdString();
         } else {
             EXPECT_TRUE(widget->toolTip().startsWith(hint));
         }

@@ -117,7 +117,8 @@ TEST_F(KeyboardAndReaderTest, TheMenuKeyAndShiftF10OpenThePlotsMenuWhenItHasTheF
         watcher.setInterval(5);
         QObject::connect(&watcher, &QTimer::timeout, [&shown] {
             if (auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget())) {
-                for (const QAction* action : menu->actions()) shown << action->text();
+                for (const QAction* action : menu->actions())
+                    shown << action->text();
                 menu->close();
             }
         });
@@ -160,8 +161,7 @@ TEST_F(KeyboardAndReaderTest, AFieldTellsItsSelection)
     Form1->Edit2->Widget()->setFocus();
     auto& edit = *static_cast<QLineEdit*>(Form1->Edit2->Widget());
     edit.setSelection(1, 2);
-    QAccessibleTextInterface* accessibleText =
-        QAccessible::queryAccessibleInterface(&edit)->textInterface();
+    QAccessibleTextInterface* accessibleText = QAccessible::queryAccessibleInterface(&edit)->textInterface();
     ASSERT_EQ(accessibleText->selectionCount(), 1);
     int start = -1, end = -1;
     accessibleText->selection(0, &start, &end);
@@ -312,14 +312,15 @@ TEST_F(KeyboardAndReaderTest, ThePlotsStopReadsWhereTheNewestPointIs)
 {
     FocusOn(Form1->Button1);
     ASSERT_TRUE(Press(Qt::Key_Return).isEmpty());
-    for (int i = 0; i < 5; ++i) QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    for (int i = 0; i < 5; ++i)
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
     ASSERT_EQ(QApplication::focusWidget(), Form1->Image1->Widget());
     QAccessibleInterface* plot = QAccessible::queryAccessibleInterface(Form1->Image1->Widget());
     EXPECT_TRUE(plot->state().focusable);
     EXPECT_TRUE(plot->state().focused);
     EXPECT_TRUE(plot->text(QAccessible::Description)
-                    .contains("Newest point: x = " + QString::fromStdString(Form1->Edit7->GetText()) + "; y = " +
-                              QString::fromStdString(Form1->Edit8->GetText())))
+                    .contains("Newest point: x = " + QString::fromStdString(Form1->Edit7->GetText()) +
+                              "; y = " + QString::fromStdString(Form1->Edit8->GetText())))
         << plot->text(QAccessible::Description).toStdString();
 }
 

@@ -14,7 +14,8 @@
 // tests under the locale they need (tests/CMakeLists.txt).
 class LocaleEnvironment {
 public:
-    explicit LocaleEnvironment(const std::string& lcAll, const std::string& lcNumeric = "", const std::string& lang = "");
+    explicit LocaleEnvironment(const std::string& lcAll, const std::string& lcNumeric = "",
+                               const std::string& lang = "");
     ~LocaleEnvironment();
     LocaleEnvironment(const LocaleEnvironment&) = delete;
     LocaleEnvironment& operator=(const LocaleEnvironment&) = delete;

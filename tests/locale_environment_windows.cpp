@@ -40,7 +40,8 @@ LocaleEnvironment::LocaleEnvironment(const std::string& lcAll, const std::string
         throw std::runtime_error("this needs the decimal separator '" + wanted + "' of the locale " + name +
                                  ", but this process has '" + actual +
                                  "': a Windows process keeps the user locale it was started with, so start it "
-                                 "under LC_ALL=" + name + " (CTest does)");
+                                 "under LC_ALL=" +
+                                 name + " (CTest does)");
 }
 
 LocaleEnvironment::~LocaleEnvironment() = default;

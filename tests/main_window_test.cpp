@@ -112,9 +112,9 @@ TEST_F(MainWindowTest, TabOrderRunsThroughInputsButtonOutputsAndThePlot)
     QApplication::setActiveWindow(Form1->Window());
     ASSERT_TRUE(QTest::qWaitForWindowActive(Form1->Window()));
     Form1->Edit1->Widget()->setFocus();
-    const TControl* expected[] = {Form1->Edit2, Form1->Edit3, Form1->Edit4,  Form1->Edit5,
-                                  Form1->Edit6, Form1->Button1, Form1->Edit7, Form1->Edit8,
-                                  Form1->Edit9, Form1->Edit10, Form1->Image1, Form1->Edit1};
+    const TControl* expected[] = {Form1->Edit2, Form1->Edit3,   Form1->Edit4,  Form1->Edit5,
+                                  Form1->Edit6, Form1->Button1, Form1->Edit7,  Form1->Edit8,
+                                  Form1->Edit9, Form1->Edit10,  Form1->Image1, Form1->Edit1};
     for (const TControl* next : expected) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         EXPECT_EQ(QApplication::focusWidget(), next->Widget()) << "expected " << next->Name();
@@ -134,7 +134,8 @@ TEST_F(MainWindowTest, ClientAreaScrollsToTheWholeImage)
     scroller->verticalScrollBar()->setValue(scroller->verticalScrollBar()->maximum());
     const QPoint corner = Form1->Image1->Widget()->mapTo(scroller->viewport(), QPoint(999, 999));
     EXPECT_TRUE(scroller->viewport()->rect().contains(corner)) << corner.x() << "," << corner.y();
-    const QPoint marker = Form1->Image1->Widget()->mapTo(scroller->viewport(), QPoint(RootMarkerPixel, RootMarkerPixel));
+    const QPoint marker =
+        Form1->Image1->Widget()->mapTo(scroller->viewport(), QPoint(RootMarkerPixel, RootMarkerPixel));
     EXPECT_TRUE(scroller->viewport()->rect().contains(marker)) << marker.x() << "," << marker.y();
 }
 
@@ -152,8 +153,8 @@ TEST_F(MainWindowTest, ClickUnderACommaLocaleRunsTheDefaultTriangle)
     ASSERT_EQ(content.rfind(ResultHeader, 0), 0u);
     const auto lines = Lines(content);
     ASSERT_EQ(lines.size(), 2u + 20 + last.rotations);
-    EXPECT_EQ(lines[2], "0.2877777778" + Gap + "0.2877777778" + Gap + "0.0150000000" + Gap + "0.8900000000" +
-                            Gap + "0.4069792363");
+    EXPECT_EQ(lines[2], "0.2877777778" + Gap + "0.2877777778" + Gap + "0.0150000000" + Gap + "0.8900000000" + Gap +
+                            "0.4069792363");
     EXPECT_EQ(lines[4], "povorot");
     EXPECT_EQ(content.find(','), std::string::npos);
     EXPECT_EQ(content, DefaultClickBlock());
@@ -209,7 +210,8 @@ TEST_F(MainWindowTest, DefaultsUnderAPointLocaleStopAtTheFirstFieldThenValidInpu
     const LocaleEnvironment english("", "", "en_US.UTF-8");
     EXPECT_EQ(ClickButton1(), QStringList{QString::fromStdString(
                                   "'0,5' in the field P1 x (Edit1) is not a valid floating point value. Numbers are "
-                                  "written with a decimal point here, as in 0.5; " + WhereTheSeparatorIsChosen())});
+                                  "written with a decimal point here, as in 0.5; " +
+                                  WhereTheSeparatorIsChosen())});
     EXPECT_FALSE(std::filesystem::exists(dir_.Path() / "result.txt"));
     EXPECT_EQ(Outputs(), (std::vector<std::string>{"x", "y", "SqT", "Sq"}));
     EXPECT_EQ(Canvas().GetPixel(RootMarkerPixel, RootMarkerPixel), clWhite);

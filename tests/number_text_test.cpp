@@ -28,7 +28,8 @@ const std::string arabic = "\u066B";
 // Texts with '#' where the separator goes.
 std::string WithSeparator(std::string text, const std::string& separator)
 {
-    for (std::size_t at; (at = text.find('#')) != std::string::npos;) text.replace(at, 1, separator);
+    for (std::size_t at; (at = text.find('#')) != std::string::npos;)
+        text.replace(at, 1, separator);
     return text;
 }
 
@@ -78,25 +79,53 @@ TEST(StrToFloat, AcceptsTheNotationsSyntaxOnly)
 {
     const double denormMin = std::numeric_limits<double>::denorm_min();
     const std::vector<Reading> accepted = {
-        {"0#5", 0.5}, {"1", 1}, {"-1#25e3", -1250}, {"+2#5E-1", 0.25}, {"  7#75\t", 7.75}, {"#5", 0.5},
-        {"5#", 5}, {"-0", -0.0}, {"-0#0e7", -0.0}, {"0e999999999999999999999999", 0}, {"1e-300", 1e-300},
-        {"1e-310", 1e-310}, {"2#5e-324", denormMin}, {"4#9406564584124654e-324", denormMin},
-        {"1#7976931348623157e308", 1.7976931348623157e308}, {"000000000000000000000012#50", 12.5},
-        {"0#" + std::string(400, '0') + "1e401", 1}, {std::string(300, '9') + "e-300", 1},
+        {"0#5", 0.5},
+        {"1", 1},
+        {"-1#25e3", -1250},
+        {"+2#5E-1", 0.25},
+        {"  7#75\t", 7.75},
+        {"#5", 0.5},
+        {"5#", 5},
+        {"-0", -0.0},
+        {"-0#0e7", -0.0},
+        {"0e999999999999999999999999", 0},
+        {"1e-300", 1e-300},
+        {"1e-310", 1e-310},
+        {"2#5e-324", denormMin},
+        {"4#9406564584124654e-324", denormMin},
+        {"1#7976931348623157e308", 1.7976931348623157e308},
+        {"000000000000000000000012#50", 12.5},
+        {"0#" + std::string(400, '0') + "1e401", 1},
+        {std::string(300, '9') + "e-300", 1},
     };
-    const std::vector<std::string> notNumbers = {
-        "", "   ", "\t", "inf", "INF", "nan", "NaN", "0x10", "1e", "1e+", "e5", "#", "-", "+", "1#2#3", "--1",
-        "+-1", "abc", "1#5x", "1e5#5", "1 e5", "1e 5", "1 000", "1\n", "\n1", std::string("1\0", 2),
-        "\u0665", "\uFF11", "\u00A01", "1\u00A0", "1\u2009000", "\u0661\u066B\u0665"};
-    const std::vector<std::string> outOfRange = {"1e400", "-1e400", "1e-400", "1#8e308", "2e-324",
-                                                 "1e99999999999999999999", "-1e-99999999999999999999"};
+    const std::vector<std::string> notNumbers = {"",           "   ",
+                                                 "\t",         "inf",
+                                                 "INF",        "nan",
+                                                 "NaN",        "0x10",
+                                                 "1e",         "1e+",
+                                                 "e5",         "#",
+                                                 "-",          "+",
+                                                 "1#2#3",      "--1",
+                                                 "+-1",        "abc",
+                                                 "1#5x",       "1e5#5",
+                                                 "1 e5",       "1e 5",
+                                                 "1 000",      "1\n",
+                                                 "\n1",        std::string("1\0", 2),
+                                                 "\u0665",     "\uFF11",
+                                                 "\u00A01",    "1\u00A0",
+                                                 "1\u2009000", "\u0661\u066B\u0665"};
+    const std::vector<std::string> outOfRange = {
+        "1e400", "-1e400", "1e-400", "1#8e308", "2e-324", "1e99999999999999999999", "-1e-99999999999999999999"};
 
     for (const std::string& separator : {comma, arabic, point}) {
         SCOPED_TRACE(separator);
         const ChosenSeparator notation(separator);
-        for (const Reading& c : accepted) ExpectStored({WithSeparator(c.text, separator), c.stored});
-        for (const std::string& text : notNumbers) ExpectNotANumber(WithSeparator(text, separator));
-        for (const std::string& text : outOfRange) ExpectOutOfRange(WithSeparator(text, separator));
+        for (const Reading& c : accepted)
+            ExpectStored({WithSeparator(c.text, separator), c.stored});
+        for (const std::string& text : notNumbers)
+            ExpectNotANumber(WithSeparator(text, separator));
+        for (const std::string& text : outOfRange)
+            ExpectOutOfRange(WithSeparator(text, separator));
         // Every other locale's separator and group separator is refused.
         for (const char* other : {".", ",", "\u066B", "\u066C", "\u2019", "'"})
             if (other != separator) {
@@ -104,7 +133,8 @@ TEST(StrToFloat, AcceptsTheNotationsSyntaxOnly)
                 ExpectNotANumber(std::string("1") + other + "000" + separator + "5");
             }
         // Half of a two-byte separator is no separator.
-        ExpectNotANumber("0\xD9" "5");
+        ExpectNotANumber("0\xD9"
+                         "5");
     }
 }
 
@@ -126,8 +156,10 @@ TEST(StrToFloat, RoundsTheTextToExtendedAndTheCallerToDouble)
 TEST(NumberTextMessages, SayHowNumbersAreWrittenHere)
 {
     // The words on where the separator is chosen are this system's (separator_setting_test.cpp).
-    const std::string withPoint = "Numbers are written with a decimal point here, as in 0.5; " + WhereTheSeparatorIsChosen();
-    const std::string range = " is out of the range of a floating point value. Numbers here are 0 or range in size from about ";
+    const std::string withPoint =
+        "Numbers are written with a decimal point here, as in 0.5; " + WhereTheSeparatorIsChosen();
+    const std::string range =
+        " is out of the range of a floating point value. Numbers here are 0 or range in size from about ";
     const struct {
         std::string separator;
         std::string text;
@@ -190,7 +222,8 @@ TEST(FloatToStr, FifteenDigitsInTheLocalesNotation)
     for (const std::string& separator : {comma, point, arabic}) {
         SCOPED_TRACE(separator);
         const ChosenSeparator notation(separator);
-        for (const auto& c : cases) EXPECT_EQ(FloatToStr(c.value), WithSeparator(c.text, separator));
+        for (const auto& c : cases)
+            EXPECT_EQ(FloatToStr(c.value), WithSeparator(c.text, separator));
     }
 }
 
@@ -209,13 +242,18 @@ std::pair<std::string, int> DigitsOf(const std::string& text, const std::string&
             digits += '-';
         } else {
             seenNonzero = seenNonzero || text[i] != '0';
-            if (seenNonzero) digits += text[i];
-            if (!seenSeparator && seenNonzero) ++exponent;
-            if (seenSeparator && !seenNonzero) --exponent;
+            if (seenNonzero)
+                digits += text[i];
+            if (!seenSeparator && seenNonzero)
+                ++exponent;
+            if (seenSeparator && !seenNonzero)
+                --exponent;
         }
     }
-    if (i < text.size()) exponent += std::atoi(text.c_str() + i + 1);
-    while (digits.back() == '0') digits.pop_back();
+    if (i < text.size())
+        exponent += std::atoi(text.c_str() + i + 1);
+    while (digits.back() == '0')
+        digits.pop_back();
     return {digits, exponent};
 }
 
@@ -227,7 +265,8 @@ TEST(FloatToStr, RandomDoublesGetPrintfsFifteenDigits)
         double value;
         const std::uint64_t bits = random();
         std::memcpy(&value, &bits, sizeof value);
-        if (!std::isfinite(value) || value == 0) continue;
+        if (!std::isfinite(value) || value == 0)
+            continue;
         char printed[40];
         std::snprintf(printed, sizeof printed, "%.14e", value);
         const std::string shown = FloatToStr(value);
@@ -236,8 +275,7 @@ TEST(FloatToStr, RandomDoublesGetPrintfsFifteenDigits)
         EXPECT_LE(shown.size(), 23u);
 #if defined(__x86_64__)
         // It reads back as the 15-digit text does, both roundings included.
-        EXPECT_EQ(static_cast<double>(StrToFloat(shown)), static_cast<double>(std::strtold(printed, nullptr)))
-            << shown;
+        EXPECT_EQ(static_cast<double>(StrToFloat(shown)), static_cast<double>(std::strtold(printed, nullptr))) << shown;
 #endif
     }
 }

@@ -38,7 +38,8 @@ std::vector<TColor> Pixels()
     pixels.reserve(PlotSide * PlotSide);
     TCanvas& canvas = *Form1->Image1->GetCanvas();
     for (int Y = 0; Y < 1000; ++Y)
-        for (int X = 0; X < 1000; ++X) pixels.push_back(canvas.GetPixel(X, Y));
+        for (int X = 0; X < 1000; ++X)
+            pixels.push_back(canvas.GetPixel(X, Y));
     return pixels;
 }
 
@@ -117,7 +118,8 @@ TEST_F(PlotViewTest, TheRightButtonOpensAMenuWithCopySaveThenConvergence)
     watcher.setInterval(5);
     QObject::connect(&watcher, &QTimer::timeout, [&shown] {
         if (auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget())) {
-            for (const QAction* action : menu->actions()) shown << action->text();
+            for (const QAction* action : menu->actions())
+                shown << action->text();
             menu->close();
         }
     });
@@ -183,12 +185,13 @@ TEST_F(PlotViewTest, TheTooltipShowsThePointUnderThePointer)
         int X, Y;
         const char* text;
     } cases[] = {
-        {500, 500, "x = 0\ny = 0"},       {499, 499, "x = 0\ny = 0"},          // the middle, where the root is
-        {0, 0, "x = -0,2\ny = -0,2"},     {999, 999, "x = 0,2\ny = 0,2"},      // the corners
-        {999, 0, "x = 0,2\ny = -0,2"},    {0, 999, "x = -0,2\ny = 0,2"},
+        {500, 500, "x = 0\ny = 0"},         {499, 499, "x = 0\ny = 0"},      // the middle, where the root is
+        {0, 0, "x = -0,2\ny = -0,2"},       {999, 999, "x = 0,2\ny = 0,2"},  // the corners
+        {999, 0, "x = 0,2\ny = -0,2"},      {0, 999, "x = -0,2\ny = 0,2"},
         {910, 777, "x = 0,164\ny = 0,111"}, {501, 498, "x = 0,001\ny = -0,001"},
     };
-    for (const auto& c : cases) EXPECT_EQ(TooltipAt(c.X, c.Y), c.text + menuLine) << c.X << "," << c.Y;
+    for (const auto& c : cases)
+        EXPECT_EQ(TooltipAt(c.X, c.Y), c.text + menuLine) << c.X << "," << c.Y;
 }
 
 // A plain shown form: the fixture above clicks the defaults, which need a
@@ -242,8 +245,8 @@ TEST(PlotAccessibility, TheWindowIsAWindowAndThePlotAnImageThatSaysWhereTheNewes
     // The newest point is the last iterate, which Edit7 and Edit8 show.
     const std::string x = Form1->Edit7->GetText(), y = Form1->Edit8->GetText();
     const QString description = plot->text(QAccessible::Description);
-    EXPECT_TRUE(description.startsWith(hint + " Newest point: x = " + QString::fromStdString(x) + "; y = " +
-                                       QString::fromStdString(y) + "; "))
+    EXPECT_TRUE(description.startsWith(hint + " Newest point: x = " + QString::fromStdString(x) +
+                                       "; y = " + QString::fromStdString(y) + "; "))
         << description.toStdString();
 }
 
@@ -256,7 +259,8 @@ TEST(PlotDescription, SaysWhereTheNewestPointIs)
               "The plot. Newest point: x = 0,1642; y = -0,2; at pixel column 910, row 0.");
     EXPECT_EQ(PlotDescription("The plot.", Vertex{0.2877777777777778, 0.2877777777777778}),
               "The plot. Newest point: x = 0,287777777777778; y = 0,287777777777778; outside the plot.");
-    EXPECT_EQ(PlotDescription("The plot.", Vertex{0, nan}), "The plot. Newest point: x = 0; y = NAN; outside the plot.");
+    EXPECT_EQ(PlotDescription("The plot.", Vertex{0, nan}),
+              "The plot. Newest point: x = 0; y = NAN; outside the plot.");
 }
 
 }  // namespace

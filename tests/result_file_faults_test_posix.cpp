@@ -177,8 +177,8 @@ std::optional<Report> RunScenario(const Fault& fault, const std::vector<int>& pa
         return std::nullopt;
     }
     if (WIFSIGNALED(status)) {
-        ADD_FAILURE() << "the child was killed by signal " << WTERMSIG(status) << " ("
-                      << sigabbrev_np(WTERMSIG(status)) << ")";
+        ADD_FAILURE() << "the child was killed by signal " << WTERMSIG(status) << " (" << sigabbrev_np(WTERMSIG(status))
+                      << ")";
         return std::nullopt;
     }
     EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "status " << status;
@@ -311,57 +311,52 @@ Fault ResultFileFaultTest::Made(FaultKind kind)
         // the last block part-way: a short write, then the error, and the file is
         // cut back to the blocks before it.
         return {.name = "the file-size limit inside a row",
-                .make =
-                    [this]() -> std::optional<std::string> {
-                        if (!ClickButton1Messages().empty())
-                            return "the first click failed";
-                        rlimit lower = previousLimit_;
-                        lower.rlim_cur = limit_;
-                        if (::setrlimit(RLIMIT_FSIZE, &lower) != 0)
-                            return std::string("setrlimit: ") + std::strerror(errno);
-                        return std::nullopt;
-                    },
+                .make = [this]() -> std::optional<std::string> {
+                    if (!ClickButton1Messages().empty())
+                        return "the first click failed";
+                    rlimit lower = previousLimit_;
+                    lower.rlim_cur = limit_;
+                    if (::setrlimit(RLIMIT_FSIZE, &lower) != 0)
+                        return std::string("setrlimit: ") + std::strerror(errno);
+                    return std::nullopt;
+                },
                 .repair = [this] { ::setrlimit(RLIMIT_FSIZE, &previousLimit_); },
                 .message = "Cannot write to result.txt: File too large",
                 .kept = block_};
     case FaultKind::FullDevice: {
         const OpenOrWriteFault fault = AWriteFault();
-        return {.name = fault.name,
-                .prepare = [make = fault.make] { make(); },
-                .message = fault.message};
+        return {.name = fault.name, .prepare = [make = fault.make] { make(); }, .message = fault.message};
     }
     case FaultKind::FullDisk:
         // A disk of one page in a mount namespace of the child's own, filled
         // by sound clicks until the next one cannot end.
         return {.name = "a full disk inside a row",
-                .make =
-                    [this]() -> std::optional<std::string> {
-                        if (::unshare(CLONE_NEWNS) != 0 ||
-                            ::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0 ||
-                            ::mount("tmpfs", "disk", "tmpfs", 0, ("size=" + std::to_string(page_)).c_str()) != 0)
-                            return std::string("no tmpfs of our own: ") + std::strerror(errno);
-                        if (::chdir("disk") != 0)
-                            return std::string("chdir: ") + std::strerror(errno);
-                        for (std::size_t i = 1; i < blocksOnTheDisk_; ++i)
-                            if (!ClickButton1Messages().empty())
-                                return "a click before the disk was full failed";
-                        return std::nullopt;
-                    },
+                .make = [this]() -> std::optional<std::string> {
+                    if (::unshare(CLONE_NEWNS) != 0 ||
+                        ::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0 ||
+                        ::mount("tmpfs", "disk", "tmpfs", 0, ("size=" + std::to_string(page_)).c_str()) != 0)
+                        return std::string("no tmpfs of our own: ") + std::strerror(errno);
+                    if (::chdir("disk") != 0)
+                        return std::string("chdir: ") + std::strerror(errno);
+                    for (std::size_t i = 1; i < blocksOnTheDisk_; ++i)
+                        if (!ClickButton1Messages().empty())
+                            return "a click before the disk was full failed";
+                    return std::nullopt;
+                },
                 .repair = [] { ::mount("tmpfs", ".", "tmpfs", MS_REMOUNT, "size=1m"); },
                 .message = "Cannot write to result.txt: No space left on device",
                 .kept = blocksThatFit_};
     case FaultKind::FailedFlush:
         // The disk fails to keep the block that the system took whole.
         return {.name = "a failed flush",
-                .make =
-                    [this]() -> std::optional<std::string> {
-                        if (const std::string why = FlushCalls::Unavailable(); !why.empty())
-                            return why;
-                        if (!ClickButton1Messages().empty())
-                            return "the first click failed";
-                        failingFlush_ = std::make_shared<FlushCalls>(FlushCalls::Mode::Fail);
-                        return std::nullopt;
-                    },
+                .make = [this]() -> std::optional<std::string> {
+                    if (const std::string why = FlushCalls::Unavailable(); !why.empty())
+                        return why;
+                    if (!ClickButton1Messages().empty())
+                        return "the first click failed";
+                    failingFlush_ = std::make_shared<FlushCalls>(FlushCalls::Mode::Fail);
+                    return std::nullopt;
+                },
                 .repair = [this] { failingFlush_.reset(); },
                 .message = std::string("Cannot write to result.txt: ") + FlushCalls::Reason,
                 .kept = block_};

@@ -22,7 +22,10 @@ std::vector<OpenOrWriteFault> OpenAndWriteFaults()
     };
 }
 
-OpenOrWriteFault AWriteFault() { return {"none", [] { return std::shared_ptr<void>(); }, ""}; }
+OpenOrWriteFault AWriteFault()
+{
+    return {"none", [] { return std::shared_ptr<void>(); }, ""};
+}
 
 std::string WriteFaultsUnavailable()
 {

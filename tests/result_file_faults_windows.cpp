@@ -35,7 +35,8 @@ bool LockFrom(HANDLE file, std::uint64_t offset)
 // Opened for itself alone: nobody else may open the file.
 std::shared_ptr<void> HeldWithoutSharing()
 {
-    const HANDLE file = CreateFileW(L"result.txt", GENERIC_READ, 0, nullptr, OPEN_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
+    const HANDLE file =
+        CreateFileW(L"result.txt", GENERIC_READ, 0, nullptr, OPEN_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
     EXPECT_NE(file, INVALID_HANDLE_VALUE) << "error " << GetLastError();
     return Handle(file);
 }
@@ -59,12 +60,13 @@ bool LocksStopAppends()
     static const bool stop = [] {
         wchar_t folder[MAX_PATH + 1] = {};
         GetTempPathW(MAX_PATH, folder);
-        const std::wstring path = std::wstring(folder) + L"trisecant-lock-probe-" +
-                                  std::to_wstring(GetCurrentProcessId()) + L".tmp";
-        const std::shared_ptr<void> locker = Handle(CreateFileW(
-            path.c_str(), GENERIC_READ | GENERIC_WRITE, ShareAll, nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr));
-        const std::shared_ptr<void> appender =
-            Handle(CreateFileW(path.c_str(), FILE_APPEND_DATA, ShareAll, nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr));
+        const std::wstring path =
+            std::wstring(folder) + L"trisecant-lock-probe-" + std::to_wstring(GetCurrentProcessId()) + L".tmp";
+        const std::shared_ptr<void> locker =
+            Handle(CreateFileW(path.c_str(), GENERIC_READ | GENERIC_WRITE, ShareAll, nullptr, CREATE_ALWAYS,
+                               FILE_ATTRIBUTE_NORMAL, nullptr));
+        const std::shared_ptr<void> appender = Handle(CreateFileW(path.c_str(), FILE_APPEND_DATA, ShareAll, nullptr,
+                                                                  OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr));
         DWORD written = 0;
         const bool stopped = LockFrom(locker.get(), 0) && !WriteFile(appender.get(), "x", 1, &written, nullptr);
         DeleteFileW(path.c_str());

@@ -35,24 +35,23 @@ protected:
 struct RowsToBytes {
     const char* name;
     std::function<void(ResultFile&)> write;  // the block is ended after it
-    std::string lines;                        // with "\n" line ends, as InTextFile takes them
-    std::size_t characters = 0;               // of `lines`, when it is counted: 0 counts nothing
-    bool underACommaLocale = false;           // the C library's numbers then have a decimal comma
+    std::string lines;                       // with "\n" line ends, as InTextFile takes them
+    std::size_t characters = 0;              // of `lines`, when it is counted: 0 counts nothing
+    bool underACommaLocale = false;          // the C library's numbers then have a decimal comma
 };
 
 void PrintTo(const RowsToBytes& c, std::ostream* out) { *out << c.name; }
 
 const RowsToBytes RowsToBytesCases[] = {
-    {"FirstRunCreatesTheFileWithHeaderAndEmptyLine", [](ResultFile& file) { file.WriteHeader(); },
-     ResultHeaderLines, 102 + 2},
+    {"FirstRunCreatesTheFileWithHeaderAndEmptyLine", [](ResultFile& file) { file.WriteHeader(); }, ResultHeaderLines,
+     102 + 2},
     {"DefaultTrianglesFirstRowByteForByte",
      [](ResultFile& file) {
          SolverState s = StartingFromTheDefaults();
          ComputeIterate(s);
          file.WriteRow(s.x, s.y, s.SqT, s.Sq, s.error);
      },
-     "0.2877777778" + Gap + "0.2877777778" + Gap + "0.0150000000" + Gap + "0.8900000000" + Gap + "0.4069792363\n",
-     113},
+     "0.2877777778" + Gap + "0.2877777778" + Gap + "0.0150000000" + Gap + "0.8900000000" + Gap + "0.4069792363\n", 113},
     {"FieldsWidenForNegativeAndLargeValues",
      [](ResultFile& file) {
          const double inf = std::numeric_limits<double>::infinity();
@@ -61,12 +60,10 @@ const RowsToBytes RowsToBytesCases[] = {
          file.WriteRow(-inf, inf, nan, 12345678.123456789, -2.5);
      },
      "-0.0000000000" + Gap + "-0.0000000000" + Gap + "25.0000000000" + Gap + "2500.0000000000" + Gap +
-         "0.0000000000\n" + "        -inf" + Gap + "         inf" + Gap + "         nan" + Gap +
-         "12345678.1234567892" + Gap + "-2.5000000000\n"},
-    {"UsesADecimalPointUnderACommaLocale",
-     [](ResultFile& file) { file.WriteRow(0.5, -0.5, 1.25, 2500, 0.1); },
-     "0.5000000000" + Gap + "-0.5000000000" + Gap + "1.2500000000" + Gap + "2500.0000000000" + Gap +
-         "0.1000000000\n",
+         "0.0000000000\n" + "        -inf" + Gap + "         inf" + Gap + "         nan" + Gap + "12345678.1234567892" +
+         Gap + "-2.5000000000\n"},
+    {"UsesADecimalPointUnderACommaLocale", [](ResultFile& file) { file.WriteRow(0.5, -0.5, 1.25, 2500, 0.1); },
+     "0.5000000000" + Gap + "-0.5000000000" + Gap + "1.2500000000" + Gap + "2500.0000000000" + Gap + "0.1000000000\n",
      0, true},
 };
 
@@ -109,9 +106,8 @@ TEST_F(ResultFileTest, TwoRunsAppendTwoBlocks)
         file.WriteRotation();
         file.EndBlock();
     }
-    const std::string block = ResultHeader + InTextFile("0.5000000000" + Gap + "0.2500000000" + Gap +
-                                                        "1.0000000000" + Gap + "2.0000000000" + Gap +
-                                                        "3.0000000000\npovorot\n");
+    const std::string block = ResultHeader + InTextFile("0.5000000000" + Gap + "0.2500000000" + Gap + "1.0000000000" +
+                                                        Gap + "2.0000000000" + Gap + "3.0000000000\npovorot\n");
     EXPECT_EQ(Content(), block + block);
 }
 
@@ -274,9 +270,8 @@ TEST_F(ResultFileTest, AFileThatIsNotRegularTakesTheBlockWithNothingToFlush)
 // once; a block that is never ended is never written.
 TEST_F(ResultFileTest, OnlyAnEndedBlockIsWrittenAndOnlyOnce)
 {
-    const std::string block = ResultHeader + InTextFile("0.5000000000" + Gap + "0.2500000000" + Gap +
-                                                        "1.0000000000" + Gap + "2.0000000000" + Gap +
-                                                        "3.0000000000\n");
+    const std::string block = ResultHeader + InTextFile("0.5000000000" + Gap + "0.2500000000" + Gap + "1.0000000000" +
+                                                        Gap + "2.0000000000" + Gap + "3.0000000000\n");
     {
         ResultFile file;
         file.WriteHeader();
@@ -382,7 +377,8 @@ TEST_F(ResultFileTest, ABlockStartsOnALineOfItsOwn)
     const std::pair<std::string, std::string> cases[] = {
         {"", ResultHeader},
         {"povorot\n", "povorot\n" + ResultHeader},
-        {"0.5000000000             0.25", "0.5000000000             0.25" + std::string(TextFileLineEnd) + ResultHeader},
+        {"0.5000000000             0.25",
+         "0.5000000000             0.25" + std::string(TextFileLineEnd) + ResultHeader},
         {"\n\n", "\n\n" + ResultHeader},
         {"povorot\r\n", "povorot\r\n" + ResultHeader},
     };

@@ -35,12 +35,34 @@ using Limits = std::numeric_limits<double>;
 TEST(ResultNumber, MatchesPrintfOnEdgeCases)
 {
     const double values[] = {
-        0, -0.0, 1e-12, -1e-12, 0.5, -2.5, 25, 2500, 12345678.123456789,
-        0x1p-11,                          // 0.00048828125: a tie at the 11th digit, kept even (down)
-        0x3p-11,                          // 0.00146484375: a tie rounded to even (up)
-        0.00000000005, 0.000000000049999, 9.99999999995, 9.999999999949999, 99.99999999995,
-        0x1p53 + 1, 1e22, 1e23, 1e300, Limits::max(), -Limits::max(), Limits::min(), Limits::denorm_min(),
-        Limits::infinity(), -Limits::infinity(), Limits::quiet_NaN(), -Limits::quiet_NaN(),
+        0,
+        -0.0,
+        1e-12,
+        -1e-12,
+        0.5,
+        -2.5,
+        25,
+        2500,
+        12345678.123456789,
+        0x1p-11,  // 0.00048828125: a tie at the 11th digit, kept even (down)
+        0x3p-11,  // 0.00146484375: a tie rounded to even (up)
+        0.00000000005,
+        0.000000000049999,
+        9.99999999995,
+        9.999999999949999,
+        99.99999999995,
+        0x1p53 + 1,
+        1e22,
+        1e23,
+        1e300,
+        Limits::max(),
+        -Limits::max(),
+        Limits::min(),
+        Limits::denorm_min(),
+        Limits::infinity(),
+        -Limits::infinity(),
+        Limits::quiet_NaN(),
+        -Limits::quiet_NaN(),
     };
     for (const double value : values)
         EXPECT_EQ(Formatted(value), Printed(value)) << std::hexfloat << value;

@@ -53,10 +53,14 @@ TEST(SeparatorSetting, TheMessageNamesWhereThisSystemChoosesIt)
         std::string language, comma;
     } languages[] = {
         {"", "'abc' is not a valid floating point value. Numbers are written with a decimal comma here, as in 0,5; "},
-        {"de", "„abc“ ist keine gültige Gleitkommazahl. Zahlen werden hier mit einem Dezimalkomma geschrieben, etwa 0,5; "},
-        {"fr", std::string("«") + Nbsp + "abc" + Nbsp + "» n’est pas un nombre à virgule flottante valide. Ici, les "
-               "nombres s’écrivent avec une virgule décimale, par exemple 0,5" + Nbsp + "; "},
-        {"es", "«abc» no es un valor de coma flotante válido. Aquí los números se escriben con coma decimal, como 0,5; "},
+        {"de",
+         "„abc“ ist keine gültige Gleitkommazahl. Zahlen werden hier mit einem Dezimalkomma geschrieben, etwa 0,5; "},
+        {"fr", std::string("«") + Nbsp + "abc" + Nbsp +
+                   "» n’est pas un nombre à virgule flottante valide. Ici, les "
+                   "nombres s’écrivent avec une virgule décimale, par exemple 0,5" +
+                   Nbsp + "; "},
+        {"es",
+         "«abc» no es un valor de coma flotante válido. Aquí los números se escriben con coma decimal, como 0,5; "},
         {"ru", "«abc» не является допустимым числом с плавающей запятой. Числа здесь пишутся с десятичной запятой, "
                "например 0,5; "},
     };
@@ -70,8 +74,9 @@ TEST(SeparatorSetting, TheMessageNamesWhereThisSystemChoosesIt)
         {"posix", "ru", "так задано в локали (LC_NUMERIC)."},
         {"windows", "", "the Regional format of the Region settings decides this."},
         {"windows", "de", "das legt „Regionales Format“ in den Einstellungen „Region“ fest."},
-        {"windows", "fr", std::string("le «") + Nbsp + "Format régional" + Nbsp + "» des paramètres «" + Nbsp + "Région" +
-                              Nbsp + "» en décide."},
+        {"windows", "fr",
+         std::string("le «") + Nbsp + "Format régional" + Nbsp + "» des paramètres «" + Nbsp + "Région" + Nbsp +
+             "» en décide."},
         {"windows", "es", "lo determina el «Formato regional» de la configuración «Región»."},
         {"windows", "ru", "так задано в параметре «Формат региона» раздела «Регион»."},
         {"wasm", "", "the browser's preferred language decides this."},

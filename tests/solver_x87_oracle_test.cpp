@@ -32,15 +32,15 @@ std::vector<Triangle> EdgeTriangles()
     const double tiny = std::numeric_limits<double>::denorm_min();
     const double huge = std::numeric_limits<double>::max();
     return {
-        {{0.5, 0.3}, {1, 1.1}, {0.9, 1}},       // the window's defaults
+        {{0.5, 0.3}, {1, 1.1}, {0.9, 1}},  // the window's defaults
         {{0, 0}, {1, 0}, {0, 1}},
-        {{0, 0}, {1, 1}, {2, 2}},               // collinear
-        {{0, 2}, {0, 0}, {0, 1}},               // collinear, area -0
-        {{1, 2}, {1, 2}, {3, -1}},              // two vertices coincide
-        {{1, 1}, {1, 1}, {1, 1}},               // all coincide
-        {{0, 0}, {0, 0}, {0, 0}},               // at the root
-        {{-1, -1}, {-1.1, -0.9}, {-0.9, -1.2}}, // around the other root
-        {{0, 0}, {50, 0}, {25, 1}},             // flat by exactly the boundary
+        {{0, 0}, {1, 1}, {2, 2}},                // collinear
+        {{0, 2}, {0, 0}, {0, 1}},                // collinear, area -0
+        {{1, 2}, {1, 2}, {3, -1}},               // two vertices coincide
+        {{1, 1}, {1, 1}, {1, 1}},                // all coincide
+        {{0, 0}, {0, 0}, {0, 0}},                // at the root
+        {{-1, -1}, {-1.1, -0.9}, {-0.9, -1.2}},  // around the other root
+        {{0, 0}, {50, 0}, {25, 1}},              // flat by exactly the boundary
         {{nan, 0}, {1, 0}, {0, 1}},
         {{0, nan}, {1, 0}, {0, 1}},
         {{inf, 0}, {1, 0}, {0, 1}},
@@ -87,7 +87,8 @@ Triangle RandomTriangle(std::mt19937_64& random)
         break;
     }
     default:
-        t = {{FromBits(random()), FromBits(random())}, {unit(random), unit(random)}, {FromBits(random()), unit(random)}};
+        t = {
+            {FromBits(random()), FromBits(random())}, {unit(random), unit(random)}, {FromBits(random()), unit(random)}};
         break;
     }
     return t;

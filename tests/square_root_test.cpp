@@ -24,14 +24,14 @@ TEST(SquareRoot, GivesTheCorrectlyRoundedRootOfExactValues)
         {9, 3},
         {0x1.0p+1000, 0x1.0p+500},
         {0x1.0p-1000, 0x1.0p-500},
-        {2, 0x1.6a09e667f3bcdp+0},             // rounded down
-        {3, 0x1.bb67ae8584caap+0},             // rounded up
-        {0x1.0000000000001p+0, 1},             // the root lies just below the midpoint above 1
-        {0x1.fffffffffffffp-1, 0x1.fffffffffffffp-1},  // ... and just below the one below 1
+        {2, 0x1.6a09e667f3bcdp+0},                          // rounded down
+        {3, 0x1.bb67ae8584caap+0},                          // rounded up
+        {0x1.0000000000001p+0, 1},                          // the root lies just below the midpoint above 1
+        {0x1.fffffffffffffp-1, 0x1.fffffffffffffp-1},       // ... and just below the one below 1
         {0x1.fffffffffffffp+1023, 0x1.fffffffffffffp+511},  // DBL_MAX
-        {0x1.0p-1022, 0x1.0p-511},             // the smallest normal
-        {0x1.0p-1074, 0x1.0p-537},             // the smallest subnormal
-        {0x1.0p-1073, 0x1.6a09e667f3bcdp-537}, // a subnormal with an odd exponent
+        {0x1.0p-1022, 0x1.0p-511},                          // the smallest normal
+        {0x1.0p-1074, 0x1.0p-537},                          // the smallest subnormal
+        {0x1.0p-1073, 0x1.6a09e667f3bcdp-537},              // a subnormal with an odd exponent
         {0x0.fffffffffffffp-1022, 0x1.fffffffffffffp-512},
     };
     for (const auto& c : cases)

@@ -43,7 +43,8 @@ std::vector<Message> ReadMessages(const QString& path)
 QStringList Placeholders(const QString& text)
 {
     QStringList found;
-    for (const auto& match : QRegularExpression("%[1-9]").globalMatch(text)) found << match.captured();
+    for (const auto& match : QRegularExpression("%[1-9]").globalMatch(text))
+        found << match.captured();
     found.sort();
     return found;
 }
@@ -54,7 +55,8 @@ TEST(TranslationSources, EveryTranslationIsFinishedAndKeepsThePlaceholders)
 {
     const QDir directory(TRANSLATION_SOURCE_DIR);
     QStringList paths;
-    for (const QString& name : directory.entryList({"*.ts"}, QDir::Files)) paths << directory.filePath(name);
+    for (const QString& name : directory.entryList({"*.ts"}, QDir::Files))
+        paths << directory.filePath(name);
     ASSERT_EQ(paths, (QStringList{directory.filePath("trisecant_de.ts"), directory.filePath("trisecant_es.ts"),
                                   directory.filePath("trisecant_fr.ts"), directory.filePath("trisecant_ru.ts")}));
     std::vector<QString> firstSources;

@@ -57,8 +57,8 @@ TEST(TriangleMeasures, VertexOrder)
     EXPECT_NEAR(static_cast<double>(SignedArea(C, B, A)), -static_cast<double>(SignedArea(A, B, C)), 1e-16);
     EXPECT_NEAR(static_cast<double>(SignedArea(B, C, A)), static_cast<double>(SignedArea(A, B, C)), 1e-16);
     const ExtendedReal longest = LongestSideSquared(A, B, C);
-    for (const auto& order : {std::array{A, C, B}, std::array{B, A, C}, std::array{B, C, A},
-                              std::array{C, A, B}, std::array{C, B, A}})
+    for (const auto& order :
+         {std::array{A, C, B}, std::array{B, A, C}, std::array{B, C, A}, std::array{C, A, B}, std::array{C, B, A}})
         EXPECT_EQ(LongestSideSquared(order[0], order[1], order[2]), longest);
 }
 

@@ -76,9 +76,9 @@ TEST_F(FormWindowTest, LiesWhollyOnTheScreen)
         QSize screen;
         QRect window;
     } screens[] = {
-        {{1280, 1024}, designed},                // screens/large.json
-        {{1024, 768}, {212, 156, 812, 612}},     // screens/small.json
-        {{640, 512}, {0, 0, 640, 512}},          // screens/scaled.json: 1280 x 1024 at 200 %
+        {{1280, 1024}, designed},             // screens/large.json
+        {{1024, 768}, {212, 156, 812, 612}},  // screens/small.json
+        {{640, 512}, {0, 0, 640, 512}},       // screens/scaled.json: 1280 x 1024 at 200 %
     };
     const QScreen* screen = QGuiApplication::primaryScreen();
     const auto known = std::find_if(std::begin(screens), std::end(screens),

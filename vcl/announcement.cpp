@@ -9,8 +9,7 @@ class AnnouncementAccessible : public QAccessibleWidget {
 public:
     explicit AnnouncementAccessible(AnnouncementView* view)
         : QAccessibleWidget(view, QAccessible::Notification), view_(view)
-    {
-    }
+    {}
 
     QString text(QAccessible::Text t) const override
     {

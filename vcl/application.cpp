@@ -147,9 +147,9 @@ void TApplication::Initialize()
     // kept in the format in which the X11 platform hands them on.
     icon_ = QIcon();
     for (const IconPicture& picture : FindIconPictures("MAINICON"))
-        icon_.addPixmap(QPixmap::fromImage(QImage(reinterpret_cast<const uchar*>(picture.pixels), picture.size,
-                                                  picture.size, QImage::Format_ARGB32),
-                                           Qt::NoFormatConversion));
+        icon_.addPixmap(QPixmap::fromImage(
+            QImage(reinterpret_cast<const uchar*>(picture.pixels), picture.size, picture.size, QImage::Format_ARGB32),
+            Qt::NoFormatConversion));
     GiveTheIcon();
 }
 

@@ -143,9 +143,7 @@ TImage::TImage(TComponent* Owner, QWidget* parent, int width, int height)
     view_->pointHint = [this](QPoint pixel) {
         return PointHint ? QString::fromStdString(PointHint(pixel.x(), pixel.y())) : QString();
     };
-    view_->description = [this] {
-        return QString::fromStdString(DescriptionSource ? DescriptionSource() : GetHint());
-    };
+    view_->description = [this] { return QString::fromStdString(DescriptionSource ? DescriptionSource() : GetHint()); };
 }
 
 TImage::~TImage() = default;
@@ -189,9 +187,7 @@ private:
 void TImage::AddPopupMenuItem(const std::string& Caption, TNotifyEvent OnClick, const std::string& ShortCut)
 {
     auto* action = new QAction(QString::fromStdString(Caption), view_);
-    QObject::connect(action, &QAction::triggered, [this, OnClick] {
-        Dispatch([this, &OnClick] { OnClick(this); });
-    });
+    QObject::connect(action, &QAction::triggered, [this, OnClick] { Dispatch([this, &OnClick] { OnClick(this); }); });
     if (!ShortCut.empty()) {
         action->setShortcut(QKeySequence(QString::fromStdString(ShortCut), QKeySequence::PortableText));
         action->setShortcutContext(Qt::WindowShortcut);

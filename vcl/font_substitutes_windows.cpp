@@ -9,8 +9,7 @@ QString NarrowFace()
     // the form asks for the narrow face itself, which the program ships as a
     // file of its own beside it (with its licence) and registers the first
     // time.
-    static const bool registered =
-        QFontDatabase::addApplicationFont(QCoreApplication::applicationDirPath() +
-                                          "/LiberationSansNarrow-Regular.ttf") >= 0;
+    static const bool registered = QFontDatabase::addApplicationFont(QCoreApplication::applicationDirPath() +
+                                                                     "/LiberationSansNarrow-Regular.ttf") >= 0;
     return registered ? "Liberation Sans Narrow" : "";
 }

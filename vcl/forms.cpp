@@ -125,9 +125,8 @@ QSize ClientExtent(const FormDescription& description)
 }  // namespace
 
 TForm::TForm(TComponent* Owner, const FormDescription& description, const PublishedMethods& methods)
-    : TComponent(Owner),
-      window_(std::make_unique<FormWindow>(
-          QRect(description.Left, description.Top, description.Width, description.Height)))
+    : TComponent(Owner), window_(std::make_unique<FormWindow>(
+                             QRect(description.Left, description.Top, description.Width, description.Height)))
 {
     window_->setWindowTitle(QString::fromStdString(description.Caption));
     window_->setFont(ToQFont(description.Font));
@@ -224,8 +223,8 @@ void TForm::CreateControl(const FormDescription& form, const ControlDescription&
         auto* button = dynamic_cast<TButton*>(created);
         const auto method = methods.find(control.OnClick);
         if (!button || method == methods.end())
-            throw Exception(FillIn(TranslatedText("TForm", "Invalid OnClick handler %1 for %2"),
-                               {control.OnClick, control.Name}));
+            throw Exception(
+                FillIn(TranslatedText("TForm", "Invalid OnClick handler %1 for %2"), {control.OnClick, control.Name}));
         button->OnClick = method->second;
     }
 }

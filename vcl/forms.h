@@ -46,13 +46,11 @@ protected:
     {
         if (auto* control = dynamic_cast<T*>(FindComponent(name)))
             return control;
-        throw Exception(
-            FillIn(TranslatedText("TForm", "Field %1 does not have a corresponding component"), {name}));
+        throw Exception(FillIn(TranslatedText("TForm", "Field %1 does not have a corresponding component"), {name}));
     }
 
 private:
-    void CreateControl(const FormDescription& form, const ControlDescription& control,
-                       const PublishedMethods& methods);
+    void CreateControl(const FormDescription& form, const ControlDescription& control, const PublishedMethods& methods);
 
     std::unique_ptr<FormWindow> window_;
     QWidget* client_;

@@ -49,8 +49,8 @@ protected:
         const auto* key = static_cast<QKeyEvent*>(event);
         const Qt::KeyboardModifiers modifiers = key->modifiers() & ~Qt::KeypadModifier;
         const bool forward = key->key() == Qt::Key_Tab && modifiers == Qt::NoModifier;
-        const bool backward = key->key() == Qt::Key_Backtab ||
-                              (key->key() == Qt::Key_Tab && modifiers == Qt::ShiftModifier);
+        const bool backward =
+            key->key() == Qt::Key_Backtab || (key->key() == Qt::Key_Tab && modifiers == Qt::ShiftModifier);
         QWidget* focus = QApplication::focusWidget();
         if ((!forward && !backward) || target != focus || focus->window() != window_)
             return false;
@@ -76,8 +76,8 @@ void FocusEnters(const std::string& where)
         return;
     const std::vector<QWidget*> stops = TabStops(formWindow);
     if (!stops.empty())
-        (where == "first" ? stops.front() : stops.back())->setFocus(where == "first" ? Qt::TabFocusReason
-                                                                                   : Qt::BacktabFocusReason);
+        (where == "first" ? stops.front() : stops.back())
+            ->setFocus(where == "first" ? Qt::TabFocusReason : Qt::BacktabFocusReason);
 }
 
 }  // namespace

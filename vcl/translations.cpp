@@ -24,7 +24,8 @@ std::string LookUp(const char* context, const char* source)
 std::string LanguageCode(const std::string& name)
 {
     const QLocale locale(QString::fromStdString(name));
-    if (locale.language() == QLocale::C || locale.language() == QLocale::AnyLanguage) return "";
+    if (locale.language() == QLocale::C || locale.language() == QLocale::AnyLanguage)
+        return "";
     return QLocale::languageToCode(locale.language()).toStdString();
 }
 
@@ -37,11 +38,14 @@ std::string InstallTranslations()
     for (const std::string& name : UserLanguages()) {
         const std::string code = LanguageCode(name);
         // English is what the texts are written in: it ends the search.
-        if (code == "en") return "";
+        if (code == "en")
+            return "";
         const TranslationResource* catalogue = code.empty() ? nullptr : FindTranslationResource("trisecant_" + code);
-        if (!catalogue) continue;
+        if (!catalogue)
+            continue;
         auto translator = std::make_unique<QTranslator>();
-        if (!translator->load(catalogue->data, static_cast<int>(catalogue->size))) continue;
+        if (!translator->load(catalogue->data, static_cast<int>(catalogue->size)))
+            continue;
         programTranslator = std::move(translator);
         QCoreApplication::installTranslator(programTranslator.get());
         // Debian's qt6-translations-l10n; without it Qt's texts stay English.

@@ -23,12 +23,16 @@ std::vector<std::string> UserLanguages()
     const std::string list = Variable("LANGUAGE");
     for (std::size_t start = 0; start <= list.size();) {
         std::size_t end = list.find(':', start);
-        if (end == std::string::npos) end = list.size();
-        if (end > start) languages.push_back(list.substr(start, end - start));
+        if (end == std::string::npos)
+            end = list.size();
+        if (end > start)
+            languages.push_back(list.substr(start, end - start));
         start = end + 1;
     }
-    if (!languages.empty()) return languages;
+    if (!languages.empty())
+        return languages;
     for (const char* name : {"LC_ALL", "LC_MESSAGES", "LANG"})
-        if (const std::string value = Variable(name); !value.empty()) return {value};
+        if (const std::string value = Variable(name); !value.empty())
+            return {value};
     return {};
 }

@@ -7,6 +7,7 @@
 std::vector<std::string> UserLanguages()
 {
     std::vector<std::string> languages;
-    for (const QString& name : QLocale::system().uiLanguages()) languages.push_back(name.toStdString());
+    for (const QString& name : QLocale::system().uiLanguages())
+        languages.push_back(name.toStdString());
     return languages;
 }

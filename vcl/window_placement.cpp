@@ -38,8 +38,8 @@ QRect PlaceBeside(const QRect& beside, QSize designed, QSize least, const QRect&
             continue;
         const QSize size = designed.boundedTo(side.room.size());
         const bool largeEnough = size.width() >= least.width() && size.height() >= least.height();
-        if (largeEnough && (!largest || 1LL * size.width() * size.height() >
-                                            1LL * largest->width() * largest->height()))
+        if (largeEnough &&
+            (!largest || 1LL * size.width() * size.height() > 1LL * largest->width() * largest->height()))
             largest = PlaceWithin(QRect(side.corner(beside, size), size), side.room);
     }
     if (largest)

@@ -40,8 +40,8 @@ std::optional<std::string> WindowSystemLoss(const std::string& qtMessage, const 
                                             const char* waylandDisplay)
 {
     const std::string closed = "; the window was closed";
-    const std::string wayland = Named(waylandDisplay) ? "the Wayland display " + Quoted(waylandDisplay)
-                                                      : std::string("the Wayland display");
+    const std::string wayland =
+        Named(waylandDisplay) ? "the Wayland display " + Quoted(waylandDisplay) : std::string("the Wayland display");
     if (qtMessage.starts_with("The X11 connection broke"))
         return "trisecant: " + (Named(display) ? "the display " + Quoted(display) : std::string("the X display")) +
                " went away" + closed;

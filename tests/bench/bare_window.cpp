@@ -23,8 +23,8 @@ int main(int argc, char** argv)
     const struct {
         int left, top;
         const char* text;
-    } fields[] = {{64, 0, "0,5"},   {256, 0, "0,3"}, {64, 32, "1"},    {256, 32, "1,1"}, {64, 64, "0,9"},
-                  {256, 64, "1"},   {64, 104, "x"},  {256, 104, "y"},  {64, 152, "SqT"}, {256, 152, "Sq"}};
+    } fields[] = {{64, 0, "0,5"}, {256, 0, "0,3"}, {64, 32, "1"},   {256, 32, "1,1"}, {64, 64, "0,9"},
+                  {256, 64, "1"}, {64, 104, "x"},  {256, 104, "y"}, {64, 152, "SqT"}, {256, 152, "Sq"}};
     for (const auto& field : fields)
         (new QLineEdit(field.text, &window))->setGeometry(field.left, field.top, 121, 21);
     (new QPushButton("Button1", &window))->setGeometry(512, 80, 75, 25);

@@ -68,8 +68,8 @@ int main(int argc, char** argv)
         }
     }
     const auto size = std::filesystem::file_size("result.txt");
-    std::printf("result.txt in %s: %d clicks each, %ju bytes at the end\n", directory.Path().string().c_str(),
-                rounds, static_cast<std::uintmax_t>(size));
+    std::printf("result.txt in %s: %d clicks each, %ju bytes at the end\n", directory.Path().string().c_str(), rounds,
+                static_cast<std::uintmax_t>(size));
     std::printf("click with its flush: median %.1f us (%d flushes); without: median %.1f us (%d skipped)\n",
                 Median(flushed) * 1e6, flushes, Median(unflushed) * 1e6, skipped);
     std::printf("with the flush a click takes %.2f times as long (%+.1f us)\n", Median(flushed) / Median(unflushed),

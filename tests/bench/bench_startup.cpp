@@ -45,7 +45,8 @@ bool NextEvent(Display* display, XEvent& event, Clock::time_point deadline)
 {
     while (!XPending(display)) {
         const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now()).count();
-        if (left <= 0) return false;
+        if (left <= 0)
+            return false;
         pollfd connection{ConnectionNumber(display), POLLIN, 0};
         poll(&connection, 1, static_cast<int>(left));
     }
@@ -88,13 +89,16 @@ std::optional<Start> StartOnce(Display* display, int damageEvent, const char* pr
             toPaint = MillisecondsSince(started);
         }
     }
-    if (shown) SendWmDelete(display, shown);
+    if (shown)
+        SendWmDelete(display, shown);
     int status = 0;
     rusage usage{};
-    if (toPaint < 0) kill(child, SIGKILL);
+    if (toPaint < 0)
+        kill(child, SIGKILL);
     wait4(child, &status, 0, &usage);
     if (toPaint < 0 || !WIFEXITED(status) || WEXITSTATUS(status) != 0) {
-        std::fprintf(stderr, "%s: %s\n", program, toPaint < 0 ? "no window was drawn within 30 s" : "did not exit with 0");
+        std::fprintf(stderr, "%s: %s\n", program,
+                     toPaint < 0 ? "no window was drawn within 30 s" : "did not exit with 0");
         return std::nullopt;
     }
     const auto ms = [](const timeval& t) { return t.tv_sec * 1e3 + t.tv_usec / 1e3; };
@@ -113,8 +117,10 @@ void PrintRatio(const char* what, const char* unit, const std::vector<Start>& a,
                 Field field)
 {
     std::vector<double> x, y;
-    for (const Start& s : a) x.push_back(s.*field);
-    for (const Start& s : b) y.push_back(s.*field);
+    for (const Start& s : a)
+        x.push_back(s.*field);
+    for (const Start& s : b)
+        y.push_back(s.*field);
     const double mx = Median(x), my = Median(y);
     std::printf("%-28s %8.1f %s against %8.1f %s: %.3fx\n", what, mx, unit, my, unit, mx / my);
 }
@@ -145,10 +151,13 @@ int main(int argc, char** argv)
         for (int turn = 0; turn < 2; ++turn) {
             const int which = (round + turn) % 2;
             const auto start = StartOnce(display, damageEvent, programs[which]);
-            if (!start) return 1;
+            if (!start)
+                return 1;
             starts[which].push_back(*start);
         }
-    const auto name = [](const char* path) { return std::string(path).substr(std::string(path).find_last_of('/') + 1); };
+    const auto name = [](const char* path) {
+        return std::string(path).substr(std::string(path).find_last_of('/') + 1);
+    };
     std::printf("%s against %s, medians of %d starts each:\n", name(programs[0]).c_str(), name(programs[1]).c_str(),
                 rounds);
     PrintRatio("start-up, to the first paint", "ms", starts[0], starts[1], &Start::toPaintMs);

@@ -65,7 +65,8 @@ BlockComparison CompareBlocks(std::string_view first, std::string_view second, c
         // first block may be empty in both.
         const bool bothThere = i == 0 || (i < a.size() && i < b.size());
         if (bothThere && x == y) {
-            if (i > 0) ++result.equal;
+            if (i > 0)
+                ++result.equal;
             continue;
         }
         ++result.different;

@@ -21,15 +21,15 @@ struct BlockComparisonOptions {
 };
 
 struct BlockDifference {
-    std::size_t block = 0;        // counted from 1; 0 is the text before the first block
-    std::size_t line = 0;         // the first differing line in it, counted from 1
-    std::string first, second;    // its two texts; empty where a text lacks it
+    std::size_t block = 0;      // counted from 1; 0 is the text before the first block
+    std::size_t line = 0;       // the first differing line in it, counted from 1
+    std::string first, second;  // its two texts; empty where a text lacks it
 };
 
 struct BlockComparison {
-    std::size_t blocks = 0;       // the most blocks of either text, or the expected number
+    std::size_t blocks = 0;  // the most blocks of either text, or the expected number
     std::size_t equal = 0;
-    std::size_t different = 0;    // blocks, and the text before them when that differs
+    std::size_t different = 0;  // blocks, and the text before them when that differs
     std::vector<BlockDifference> firstDifferences;
 };
 

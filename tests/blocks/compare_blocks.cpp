@@ -4,7 +4,4 @@
 
 #include "compare_blocks_command.h"
 
-int main(int argc, char** argv)
-{
-    return CompareBlocksCommand({argv + 1, argv + argc}, std::cout, std::cerr);
-}
+int main(int argc, char** argv) { return CompareBlocksCommand({argv + 1, argv + argc}, std::cout, std::cerr); }

@@ -174,8 +174,7 @@ int CompareBlocksCommand(const std::vector<std::string>& arguments, std::ostream
             << " differences shown)\n";
     if (!request->keep.empty() && !comparison.firstDifferences.empty())
         out << "(their blocks are in " << request->keep << ")\n";
-    out << comparison.blocks << " blocks: " << comparison.equal << " equal, " << comparison.different
-        << " different\n";
+    out << comparison.blocks << " blocks: " << comparison.equal << " equal, " << comparison.different << " different\n";
     if (!written)
         return 2;
     return comparison.different == 0 ? 0 : 1;

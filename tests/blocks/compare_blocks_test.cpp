@@ -11,7 +11,8 @@
 
 namespace {
 
-const std::string Header = "      x                        y                 SquareTriangle               Square             error";
+const std::string Header =
+    "      x                        y                 SquareTriangle               Square             error";
 
 // A block as the result file writes it: the header, an empty line, rows.
 std::string Block(const std::vector<std::string>& rows)
@@ -31,7 +32,8 @@ std::string WithCrLf(const std::string& text)
 {
     std::string result;
     for (const char c : text) {
-        if (c == '\n') result += '\r';
+        if (c == '\n')
+            result += '\r';
         result += c;
     }
     return result;
@@ -133,7 +135,8 @@ protected:
     {
         std::string text = out_.str(), line;
         std::istringstream in(text);
-        for (std::string l; std::getline(in, l);) line = l;
+        for (std::string l; std::getline(in, l);)
+            line = l;
         return line;
     }
 
@@ -179,9 +182,12 @@ TEST_F(CompareBlocksCommandTest, ExitCodeZeroOnlyForEqualFiles)
 TEST_F(CompareBlocksCommandTest, ExitCodeTwoForWrongArgumentsOrAnUnreadableFile)
 {
     Write("a.txt", Three);
-    for (const std::vector<std::string>& arguments :
-         {std::vector<std::string>{"a.txt"}, {"a.txt", "a.txt", "a.txt"}, {"--blocks", "x", "a.txt", "a.txt"},
-          {"--unknown", "a.txt", "a.txt"}, {"a.txt", "missing.txt"}, {"--triangles", "missing.txt", "a.txt", "a.txt"}}) {
+    for (const std::vector<std::string>& arguments : {std::vector<std::string>{"a.txt"},
+                                                      {"a.txt", "a.txt", "a.txt"},
+                                                      {"--blocks", "x", "a.txt", "a.txt"},
+                                                      {"--unknown", "a.txt", "a.txt"},
+                                                      {"a.txt", "missing.txt"},
+                                                      {"--triangles", "missing.txt", "a.txt", "a.txt"}}) {
         EXPECT_EQ(Run(arguments), 2) << arguments[0];
         EXPECT_FALSE(err_.str().empty());
     }

@@ -22,14 +22,14 @@ std::vector<TriangleNumbers> EdgeCases()
 {
     const double max = Limits::max(), tiny = Limits::denorm_min(), least = Limits::min();
     return {
-        {0.5, 0.3, 1, 1.1, 0.9, 1},        // the window's defaults: first, the click check uses it
-        {0, 0, 50, 0, 25, 1},              // on the flatness boundary, the root in one step
-        {0, 0, 0, 0, 0, 0},                // all coincident
-        {-0.0, -0.0, 0, -0.0, -0.0, 0},    // signed zeros
+        {0.5, 0.3, 1, 1.1, 0.9, 1},      // the window's defaults: first, the click check uses it
+        {0, 0, 50, 0, 25, 1},            // on the flatness boundary, the root in one step
+        {0, 0, 0, 0, 0, 0},              // all coincident
+        {-0.0, -0.0, 0, -0.0, -0.0, 0},  // signed zeros
         {0, 0, 1, 0, 0, 1},
-        {0, 0, 1, 1, 2, 2},                // collinear on the line x = y
-        {1, 2, 3, 4, 5, 6},                // collinear elsewhere
-        {-1, -1, -0.9, -1, -1, -0.9},      // at the other root
+        {0, 0, 1, 1, 2, 2},            // collinear on the line x = y
+        {1, 2, 3, 4, 5, 6},            // collinear elsewhere
+        {-1, -1, -0.9, -1, -1, -0.9},  // at the other root
         {-1.5, -1.5, -0.5, -1.2, -1.1, -0.4},
         {1e300, 1e300, -1e300, 1e300, 0, -1e300},
         {max, max, -max, 0, 0, -max},
@@ -43,7 +43,7 @@ std::vector<TriangleNumbers> EdgeCases()
         {NaN, 0, 0, 1, 1, 0},
         {-NaN, 0, 0, 1, 1, 0},
         {0.5, 0.3, 1, 1.1, NaN, -NaN},
-        {3, 4, 3, 4, 0, 0},                // two vertices equal
+        {3, 4, 3, 4, 0, 0},  // two vertices equal
         {0.1, 0.2, 0.30000000000000004, 0.4, 0.7, 0.8},
     };
 }
@@ -55,16 +55,26 @@ public:
     TriangleNumbers Next()
     {
         switch (bits_() % 10) {
-        case 0: return Box(0, 2);                           // where the runs are meant to start
-        case 1: return Box(0, std::ldexp(1.0, -Below(1000)));   // near the root (0, 0), any scale
-        case 2: return Box(-1, std::ldexp(1.0, -Below(60)));    // near the root (-1, -1)
-        case 3: return Each([this] { return WideMagnitude(); });
-        case 4: return Each([this] { return std::bit_cast<double>(static_cast<std::uint64_t>(bits_())); });
-        case 5: return Collinear();
-        case 6: return Coincident();
-        case 7: return Each([this] { return static_cast<double>(static_cast<int>(Below(101)) - 50); });
-        case 8: return UlpNeighbours();
-        default: return FlatBoundary();
+        case 0:
+            return Box(0, 2);  // where the runs are meant to start
+        case 1:
+            return Box(0, std::ldexp(1.0, -Below(1000)));  // near the root (0, 0), any scale
+        case 2:
+            return Box(-1, std::ldexp(1.0, -Below(60)));  // near the root (-1, -1)
+        case 3:
+            return Each([this] { return WideMagnitude(); });
+        case 4:
+            return Each([this] { return std::bit_cast<double>(static_cast<std::uint64_t>(bits_())); });
+        case 5:
+            return Collinear();
+        case 6:
+            return Coincident();
+        case 7:
+            return Each([this] { return static_cast<double>(static_cast<int>(Below(101)) - 50); });
+        case 8:
+            return UlpNeighbours();
+        default:
+            return FlatBoundary();
         }
     }
 
@@ -78,7 +88,8 @@ private:
     TriangleNumbers Each(Draw draw)
     {
         TriangleNumbers t;
-        for (double& v : t) v = draw();
+        for (double& v : t)
+            v = draw();
         return t;
     }
 
@@ -110,9 +121,18 @@ private:
     {
         TriangleNumbers t = Box(0, 2);
         const std::uint64_t which = Below(4);
-        if (which == 0 || which == 3) { t[2] = t[0]; t[3] = t[1]; }
-        if (which == 1 || which == 3) { t[4] = t[2]; t[5] = t[3]; }
-        if (which == 2) { t[4] = t[0]; t[5] = t[1]; }
+        if (which == 0 || which == 3) {
+            t[2] = t[0];
+            t[3] = t[1];
+        }
+        if (which == 1 || which == 3) {
+            t[4] = t[2];
+            t[5] = t[3];
+        }
+        if (which == 2) {
+            t[4] = t[0];
+            t[5] = t[1];
+        }
         return t;
     }
 
@@ -143,7 +163,8 @@ private:
             t[i + 1] = sy * t[i + 1] * scale + dy;
         }
         if (bits_() & 1)
-            for (int i = 0; i < 6; i += 2) std::swap(t[i], t[i + 1]);
+            for (int i = 0; i < 6; i += 2)
+                std::swap(t[i], t[i + 1]);
         return t;
     }
 
@@ -162,7 +183,8 @@ int main(int argc, char** argv)
     const std::uint64_t seed = argc == 3 ? std::strtoull(argv[2], nullptr, 10) : 9;
     long written = 0;
     for (const TriangleNumbers& t : EdgeCases()) {
-        if (written++ == count) return 0;
+        if (written++ == count)
+            return 0;
         std::printf("%s\n", TriangleText(t).c_str());
     }
     RandomTriangles random(seed);

@@ -18,9 +18,9 @@ TEST(RunBlock, EqualsTheBlockOfAClickOnTheSameTriangle)
 {
     const LocaleEnvironment german("de_DE.UTF-8");
     const std::vector<std::vector<std::string>> triangles = {
-        {"0,5", "0,3", "1", "1,1", "0,9", "1"},       // rotations, then a zero divisor
-        {"0", "0", "50", "0", "25", "1"},             // a rotation in the first iteration
-        {"1", "1", "2", "2", "3", "3"},               // zero divisors from the start
+        {"0,5", "0,3", "1", "1,1", "0,9", "1"},  // rotations, then a zero divisor
+        {"0", "0", "50", "0", "25", "1"},        // a rotation in the first iteration
+        {"1", "1", "2", "2", "3", "3"},          // zero divisors from the start
         {"0,002877", "-7", "1e-310", "3", "-2,5", "1e300"},
     };
     for (const auto& texts : triangles) {

@@ -71,7 +71,8 @@ std::optional<TriangleNumbers> ReadTriangle(const std::string& line)
     TriangleNumbers numbers{};
     std::string_view rest = line;
     const auto skipBlanks = [&rest] {
-        while (!rest.empty() && IsBlank(rest.front())) rest.remove_prefix(1);
+        while (!rest.empty() && IsBlank(rest.front()))
+            rest.remove_prefix(1);
     };
     for (double& number : numbers) {
         skipBlanks();
@@ -103,7 +104,8 @@ std::string TriangleText(const TriangleNumbers& numbers)
         }
         std::string_view written(field, printed > 0 ? static_cast<std::size_t>(printed) : 0);
 #endif
-        if (!text.empty()) text += ' ';
+        if (!text.empty())
+            text += ' ';
         // Finite values as "%a" writes them: the sign, then "0x".
         const bool negative = written.starts_with('-');
         if (negative) {

@@ -9,34 +9,34 @@ namespace {
 constexpr std::uint64_t kIntegerBit = 1ull << 63;
 
 const ExtendedReal kSpecials[] = {
-    ExtendedReal::FromBits(0x0000, 0),                        // +0
-    ExtendedReal::FromBits(0x8000, 0),                        // -0
-    ExtendedReal::FromBits(0x7FFF, kIntegerBit),              // +inf
-    ExtendedReal::FromBits(0xFFFF, kIntegerBit),              // -inf
-    ExtendedReal::FromBits(0xFFFF, 0xC000000000000000),       // the default NaN
+    ExtendedReal::FromBits(0x0000, 0),                   // +0
+    ExtendedReal::FromBits(0x8000, 0),                   // -0
+    ExtendedReal::FromBits(0x7FFF, kIntegerBit),         // +inf
+    ExtendedReal::FromBits(0xFFFF, kIntegerBit),         // -inf
+    ExtendedReal::FromBits(0xFFFF, 0xC000000000000000),  // the default NaN
     ExtendedReal::FromBits(0x7FFF, 0xC000000000000000),
-    ExtendedReal::FromBits(0x7FFF, 0xC000000000000001),       // quiet NaNs with payloads
+    ExtendedReal::FromBits(0x7FFF, 0xC000000000000001),  // quiet NaNs with payloads
     ExtendedReal::FromBits(0xFFFF, 0xC000000000000001),
     ExtendedReal::FromBits(0x7FFF, 0xE123456789ABCDEF),
     ExtendedReal::FromBits(0xFFFF, 0xFFFFFFFFFFFFFFFF),
-    ExtendedReal::FromBits(0x7FFF, 0x8000000000000001),       // signalling NaNs
+    ExtendedReal::FromBits(0x7FFF, 0x8000000000000001),  // signalling NaNs
     ExtendedReal::FromBits(0xFFFF, 0x8000000000000001),
     ExtendedReal::FromBits(0x7FFF, 0xBFFFFFFFFFFFFFFF),
     ExtendedReal::FromBits(0xFFFF, 0xA000000000000000),
-    ExtendedReal::FromBits(0x0000, 1),                        // smallest subnormal
-    ExtendedReal::FromBits(0x8000, 0x7FFFFFFFFFFFFFFF),       // largest subnormal
-    ExtendedReal::FromBits(0x0001, kIntegerBit),              // smallest normal
-    ExtendedReal::FromBits(0x7FFE, 0xFFFFFFFFFFFFFFFF),       // largest finite
+    ExtendedReal::FromBits(0x0000, 1),                   // smallest subnormal
+    ExtendedReal::FromBits(0x8000, 0x7FFFFFFFFFFFFFFF),  // largest subnormal
+    ExtendedReal::FromBits(0x0001, kIntegerBit),         // smallest normal
+    ExtendedReal::FromBits(0x7FFE, 0xFFFFFFFFFFFFFFFF),  // largest finite
     ExtendedReal::FromBits(0xFFFE, kIntegerBit),
-    ExtendedReal::FromBits(0x3FFF, kIntegerBit),              // 1
-    ExtendedReal::FromBits(0xBFFF, kIntegerBit),              // -1
-    ExtendedReal::FromBits(0x3FFF, 0xFFFFFFFFFFFFFFFF),       // just below 2
-    ExtendedReal::FromBits(0x401D, 0xFFFFFFFF00000000),       // 2^31 - 0.5
-    ExtendedReal::FromBits(0x401E, kIntegerBit),              // 2^31
-    ExtendedReal::FromBits(0xC01E, kIntegerBit),              // -2^31
-    ExtendedReal::FromBits(0x401E, 0x8000000100000000),       // 2^31 + 1
-    ExtendedReal::FromBits(0xC01E, 0x8000000080000000),       // -2^31 - 0.5
-    ExtendedReal::FromBits(0xC01E, 0x80000000FFFFFFFF),       // just above -2^31 - 1
+    ExtendedReal::FromBits(0x3FFF, kIntegerBit),         // 1
+    ExtendedReal::FromBits(0xBFFF, kIntegerBit),         // -1
+    ExtendedReal::FromBits(0x3FFF, 0xFFFFFFFFFFFFFFFF),  // just below 2
+    ExtendedReal::FromBits(0x401D, 0xFFFFFFFF00000000),  // 2^31 - 0.5
+    ExtendedReal::FromBits(0x401E, kIntegerBit),         // 2^31
+    ExtendedReal::FromBits(0xC01E, kIntegerBit),         // -2^31
+    ExtendedReal::FromBits(0x401E, 0x8000000100000000),  // 2^31 + 1
+    ExtendedReal::FromBits(0xC01E, 0x8000000080000000),  // -2^31 - 0.5
+    ExtendedReal::FromBits(0xC01E, 0x80000000FFFFFFFF),  // just above -2^31 - 1
 };
 
 }  // namespace
@@ -89,8 +89,8 @@ ExtendedReal OperandGenerator::Next()
     case 2:  // anywhere in the range
         return Make(negative, static_cast<std::int32_t>(Below(0x7FFF)), Significand());
     case 3:  // near the bottom or the top of it
-        return Make(negative, Below(2) ? static_cast<std::int32_t>(Below(140))
-                                       : 0x7FFE - static_cast<std::int32_t>(Below(140)),
+        return Make(negative,
+                    Below(2) ? static_cast<std::int32_t>(Below(140)) : 0x7FFE - static_cast<std::int32_t>(Below(140)),
                     Significand());
     case 4:  // what the program meets: a double
         return ExtendedReal(NextDouble());
@@ -103,7 +103,8 @@ ExtendedReal OperandGenerator::NextNear(std::int32_t low, std::int32_t high)
 {
     if (Below(16) == 0)
         return Special();
-    const std::int32_t exponent = 0x3FFF + low + static_cast<std::int32_t>(Below(static_cast<std::uint32_t>(high - low + 1)));
+    const std::int32_t exponent =
+        0x3FFF + low + static_cast<std::int32_t>(Below(static_cast<std::uint32_t>(high - low + 1)));
     return Make(Below(2), exponent, Significand());
 }
 
@@ -140,8 +141,8 @@ std::pair<ExtendedReal, ExtendedReal> OperandGenerator::NextPair(Relation relati
     const bool negative = Below(2);
     // Exponent differences around the significand's width matter most.
     static const std::int32_t kDifferences[] = {0, 0, 1, 1, 2, 3, 31, 32, 33, 62, 63, 64, 64, 65, 65, 66, 67, 127, 128};
-    const std::int32_t difference = Below(3) ? kDifferences[Below(std::size(kDifferences))]
-                                             : static_cast<std::int32_t>(Below(200));
+    const std::int32_t difference =
+        Below(3) ? kDifferences[Below(std::size(kDifferences))] : static_cast<std::int32_t>(Below(200));
     const std::int32_t signedDifference = Below(2) ? difference : -difference;
     switch (relation) {
     case Relation::Sum:
@@ -161,8 +162,7 @@ std::pair<ExtendedReal, ExtendedReal> OperandGenerator::NextPair(Relation relati
         const std::int32_t target = kTargets[Below(3)] + signedDifference;
         return {a, Make(negative, target - ea + 0x3FFF, Significand())};
     }
-    default:
-    {
+    default: {
         static const std::int32_t kTargets[] = {0, 0x3FFF, 0x7FFE};
         const std::int32_t target = kTargets[Below(3)] + signedDifference;
         return {a, Make(negative, ea - target + 0x3FFF, Significand())};

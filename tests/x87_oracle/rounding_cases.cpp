@@ -101,8 +101,8 @@ void CountProductCase(ExtendedReal a, ExtendedReal b, ExtendedReal result, Round
 
 const char* RoundingCaseName(RoundingCase c)
 {
-    static const char* const names[] = {"exact",          "below half",    "tie kept even",      "tie rounded up",
-                                        "above half",     "carry",         "cancellation",       "exponent gap 63-66",
-                                        "subnormal result", "overflow",    "unclassified"};
+    static const char* const names[] = {
+        "exact",        "below half",         "tie kept even",    "tie rounded up", "above half",  "carry",
+        "cancellation", "exponent gap 63-66", "subnormal result", "overflow",       "unclassified"};
     return names[static_cast<int>(c)];
 }

@@ -12,8 +12,8 @@
 enum class RoundingCase {
     Exact,
     BelowHalf,
-    TieKeptEven,    // exactly halfway, the lower neighbour is even
-    TieRoundedUp,   // exactly halfway, the upper neighbour is even
+    TieKeptEven,   // exactly halfway, the lower neighbour is even
+    TieRoundedUp,  // exactly halfway, the upper neighbour is even
     AboveHalf,
     CarryIntoNextBinade,  // rounding up overflows the significand
     Cancellation,         // an effective subtraction that loses two leading bits or more
