@@ -95,7 +95,8 @@ field_said_once() {
 
 cd "$work"
 # The keys, each with the time Orca has for what they bring: a click is said
-# a moment after it is done.
+# a moment after it is done, and on a loaded machine Orca took more than 5 s
+# to say it, which put it in the next key's time.
 press 0                      # 0: the window and its first field
 LC_NUMERIC=$numbers QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 "$program" >"$work/program.log" 2>&1 &
 app=$!
@@ -105,8 +106,8 @@ for _ in 1 2 3 4 5; do       # 1-5: P1 y to P3 y
   press 2 Tab
 done
 press 2 Tab                  # 6: Button1
-press 5 space                # 7: a click
-press 5 Return               # 8: a click
+press 8 space                # 7: a click
+press 8 Return               # 8: a click
 for _ in 1 2 3 4; do         # 9-12: the four output fields
   press 2 Tab
 done
