@@ -2,7 +2,8 @@
 # Every text that the code marks for translation has a translation in every
 # language, and no language keeps one of a text the code no longer has:
 # lupdate reads the code into copies of the translation sources, which must
-# then hold nothing unfinished and nothing vanished.
+# then hold nothing unfinished and nothing vanished. Each folder is read
+# without its subfolders: a room's tests (ROOM/tests/) mark texts of their own.
 # Usage: translations_complete_test.sh LUPDATE SOURCE_DIR TS...
 set -euo pipefail
 lupdate=$1
@@ -16,7 +17,7 @@ failures=0
 for ts in "$@"; do
   copy="$work/$(basename "$ts")"
   cp "$ts" "$copy"
-  (cd "$top" && "$lupdate" -silent -locations none -tr-function-alias "$aliases" app vcl number_text output convergence web/page-words.js -ts "$copy") ||
+  (cd "$top" && "$lupdate" -silent -no-recursive -locations none -tr-function-alias "$aliases" app vcl number_text output convergence web/page-words.js -ts "$copy") ||
     { echo "FAIL: lupdate on $(basename "$ts")" >&2; failures=$((failures + 1)); continue; }
   untranslated=$(grep -B2 'type="unfinished"' "$copy" | sed -n 's|.*<source>\(.*\)</source>.*|  \1|p' || true)
   stale=$(grep -B2 -E 'type="(vanished|obsolete)"' "$copy" | sed -n 's|.*<source>\(.*\)</source>.*|  \1|p' || true)
