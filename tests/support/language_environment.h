@@ -11,7 +11,8 @@
 // A Windows process keeps the languages it was started with, so there the
 // scope only checks that the first of the process's languages is the one
 // the variables ask for, and throws if not: CTest starts those tests under
-// the language they need (tests/CMakeLists.txt).
+// the language they need (discover_tests_in_locale,
+// tests/support/discovery.cmake).
 class LanguageEnvironment {
 public:
     LanguageEnvironment(const std::string& language, const std::string& lcAll, const std::string& lcMessages,

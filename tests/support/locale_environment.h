@@ -11,7 +11,8 @@
 // user locale it was started with (Wine maps it from LC_ALL, else LANG, at
 // the start), so there the scope only checks that the process has the
 // separator of the locale asked for, and throws if not: CTest starts those
-// tests under the locale they need (tests/CMakeLists.txt).
+// tests under the locale they need (discover_tests_in_locale,
+// tests/support/discovery.cmake).
 class LocaleEnvironment {
 public:
     explicit LocaleEnvironment(const std::string& lcAll, const std::string& lcNumeric = "",
