@@ -4,8 +4,9 @@
 # style and script, the program's trisecant.js and trisecant.wasm (each also
 # gzipped and in brotli, for servers that send precompressed files), the
 # icon, a README, our licence and those of what trisecant.wasm carries. The
-# build is the web check's (build-web/, scripts/lib/web.sh); the same
-# sources give the same zip. The last line is the zip's path.
+# build is the web check's (build-web/, scripts/lib/web.sh); cpack packs its
+# install rules (web/CMakeLists.txt); the same sources give the same zip.
+# The last line is the zip's path.
 set -euo pipefail
 top="$(cd "$(dirname "$0")/.." && pwd)"
 source "$top/scripts/lib/packages.sh"
@@ -15,40 +16,28 @@ source "$top/scripts/lib/web.sh"
 source "$top/scripts/lib/web-notices.sh"
 
 build="$top/build-web"
-version=$(sed -n 's/^project(trisecant VERSION \([0-9.]*\).*/\1/p' "$top/CMakeLists.txt")
-release_date=$(sed -n 's/^set(TRISECANT_RELEASE_DATE \([0-9-]*\)).*/\1/p' "$top/CMakeLists.txt")
-name="trisecant-$version-web"
-folder="$build/$name"
-zip="$build/$name.zip"
-# Every file gets the release date as its time: the same sources give the
-# same zip.
-export SOURCE_DATE_EPOCH=${SOURCE_DATE_EPOCH:-$(date -u -d "$release_date" +%s)}
+log="$build/package.log"  # cpack's output
 
-ensure_packages zip brotli python3 fonts-liberation
+ensure_packages brotli unzip python3 fonts-liberation
 web_setup
 echo "Building the web edition (log: build-web/build.log)"
 web_build
+# The version, the package's name and the rest come from CMake.
+source "$build/package-facts.sh"
+zip="$build/$package_name.zip"
 
-rm -rf "$folder"
-mkdir -p "$folder"
-page="$build/page"
-cp "$page/index.html" "$page/page.css" "$page/page-build.js" "$page/page-words.js" "$page/stored-files.js" "$page/page.js" "$page/trisecant.js" "$page/trisecant.wasm" \
-  "$page/manifest.webmanifest" "$page/service-worker.js" "$page/icon-192.png" "$page/icon-512.png" \
-  "$page/trisecant.png" "$folder/"
-for file in trisecant.wasm trisecant.js; do
-  gzip -9 -n -c "$folder/$file" >"$folder/$file.gz"
-  brotli -q 11 -c "$folder/$file" >"$folder/$file.br"
-done
-sed "s/@VERSION@/$version/g" "$top/data/web/README.txt.in" >"$folder/README.txt"
-cp "$top/LICENSE" "$folder/LICENSE.txt"
+# The licences, which the install rules take from here (web/CMakeLists.txt).
+rm -rf "$build/web-notices"
 windows_qt_source
-web_write_notices "$folder" "$WINDOWS_QT_SOURCE" "$WEB_QT_PREFIX"
-find "$folder" -exec touch -h -d "@$SOURCE_DATE_EPOCH" {} +
+web_write_notices "$build/web-notices" "$WINDOWS_QT_SOURCE" "$WEB_QT_PREFIX"
 
-# The same folder gives the same zip: sorted entries, the fixed times, no
-# extra fields (owners, times in UTC).
+# cpack packs the install rules (cmake/WebPackage.cmake), the entries in the
+# UTC time of the release date (libarchive writes the local time).
 rm -f "$zip"
-(cd "$build" && find "$name" -type f | LC_ALL=C sort | TZ=UTC zip -X -D -9 -q "$zip" -@)
-echo "package-web: $(du -h "$zip" | cut -f1) zip, trisecant.wasm $(du -h "$folder/trisecant.wasm" | cut -f1)" \
-  "($(du -h "$folder/trisecant.wasm.gz" | cut -f1) gzipped, $(du -h "$folder/trisecant.wasm.br" | cut -f1) in brotli)"
+(cd "$build" && run_logged "$log" env TZ=UTC cpack --config CPackConfig.cmake)
+[ -f "$zip" ] || { echo "package-web: cpack made no $zip" >&2; exit 1; }
+# entry_size FILE: the size of FILE in the zip, as du -h writes it.
+entry_size() { unzip -l "$zip" "$package_name/$1" | awk 'NR == 4 { print $1 }' | numfmt --to=iec; }
+echo "package-web: $(du -h "$zip" | cut -f1) zip, trisecant.wasm $(entry_size trisecant.wasm)" \
+  "($(entry_size trisecant.wasm.gz) gzipped, $(entry_size trisecant.wasm.br) in brotli)"
 echo "$zip"
