@@ -15,7 +15,7 @@
 #include "language_environment.h"
 #include "support/message_box_watcher.h"
 #include "vcl/application.h"
-#include "vcl/translations.h"
+#include "languages/translations.h"
 
 namespace {
 

@@ -19,10 +19,10 @@
 #include <QWidget>
 
 #include "field_number.h"
-#include "resources.h"
-#include "screen.h"
-#include "translations.h"
-#include "window_system_failure.h"
+#include "languages/translations.h"
+#include "platform/screen.h"
+#include "platform/window_system_failure.h"
+#include "resources/resources.h"
 
 namespace {
 

@@ -41,7 +41,7 @@ public:
 
     // A modal box with the exception's message; dismissed is called once
     // the user has closed it. On a desktop this returns only then; in a
-    // browser, which cannot wait, at once (screen.h).
+    // browser, which cannot wait, at once (platform/screen.h).
     void ShowException(const Exception& E, const std::function<void()>& dismissed = {});
 
     // Runs an event handler; an exception that leaves it is shown, and the

@@ -28,7 +28,7 @@ ManifestDPIAware true
 
 !define UNINSTALL_KEY "Software\Microsoft\Windows\CurrentVersion\Uninstall\trisecant"
 !define SHORTCUT "$SMPROGRAMS\trisecant.lnk"
-; The mutex that a running trisecant holds (vcl/running_mark_windows.cpp).
+; The mutex that a running trisecant holds (platform/running_mark_windows.cpp).
 !define RUNNING_MARK "Global\${APP_ID}"
 
 Name "trisecant ${VERSION}"
