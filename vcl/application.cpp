@@ -206,9 +206,8 @@ void TApplication::DispatchEvent(const std::function<void()>& handler)
         // of ours to show.
         ShowException(Exception(""));
     }
-    // Where the system keeps what the handler wrote in memory first (a
-    // browser), it is stored now; a failure is shown like the handler's own.
-    StoreWrittenFiles([this](const std::string& message) { ShowException(Exception(message)); });
+    if (AfterEvent)
+        AfterEvent([this](const std::string& message) { ShowException(Exception(message)); });
 }
 
 void TApplication::ShowFieldError(const EFieldConvertError& E)
