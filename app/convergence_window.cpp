@@ -20,8 +20,8 @@
 #include "messages/translated_text.h"
 #include "vcl/application.h"
 #include "vcl/save_dialog.h"
-#include "vcl/screen.h"
-#include "vcl/window_placement.h"
+#include "platform/screen.h"
+#include "platform/window_placement.h"
 
 namespace {
 

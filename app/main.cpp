@@ -1,4 +1,5 @@
 #include "guarded_entry.h"
+#include "output/stored_files.h"
 #include "vcl/application.h"
 #include "vcl/entry_point.h"
 #include "unit1.h"
@@ -7,6 +8,9 @@
 int WinMain(HINSTANCE, HINSTANCE, LPSTR, int)
 {
     return GuardedEntry([] {
+        // Where the system keeps what a click wrote in memory first (a
+        // browser), it is stored once the click is done.
+        Application->AfterEvent = StoreWrittenFiles;
         Application->Initialize();
         Application->CreateForm(Form1);
         Application->Run();

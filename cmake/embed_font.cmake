@@ -5,7 +5,7 @@ string(REGEX REPLACE "([0-9a-f][0-9a-f])" "0x\\1," bytes "${hex}")
 string(REGEX REPLACE "((0x..,){16})" "\\1\n    " bytes "${bytes}")
 get_filename_component(name ${INPUT} NAME)
 file(WRITE ${OUTPUT} "// Made from ${name} at build time by embed_font.cmake.
-#include \"vcl/shipped_font.h\"
+#include \"platform/shipped_font.h\"
 
 const unsigned char ShippedFont[] = {
     ${bytes}

@@ -47,6 +47,15 @@ std::string InUsersLanguage(const std::string& reason)
     return reason;
 }
 
+// what names the file as %1; the reason follows it after a colon.
+std::string FileMessage(const std::string& what, const std::string& path, const std::string& reason)
+{
+    std::string message = FillIn(what, {path});
+    if (!reason.empty())
+        message += ": " + reason;
+    return message;
+}
+
 }  // namespace
 
 ResultFile::ResultFile(std::string path) : path_(std::move(path)), file_(path_)
@@ -94,7 +103,7 @@ void ResultFile::EndBlock()
         file_.Unlock();
     block_.clear();
     if (failure)
-        Fail(TranslatedText("ResultFile", "Cannot write to %1"), *failure);
+        throw Exception(CannotWriteTo(path_, *failure));
 }
 
 AppendFile::Lock ResultFile::WaitForTheLock()
@@ -131,8 +140,10 @@ std::optional<std::string> ResultFile::AppendBlock()
 
 void ResultFile::Fail(const std::string& what, const std::string& reason) const
 {
-    std::string message = FillIn(what, {path_});
-    if (!reason.empty())
-        message += ": " + reason;
-    throw Exception(message);
+    throw Exception(FileMessage(what, path_, reason));
+}
+
+std::string CannotWriteTo(const std::string& path, const std::string& reason)
+{
+    return FileMessage(TranslatedText("ResultFile", "Cannot write to %1"), path, reason);
 }

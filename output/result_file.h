@@ -52,3 +52,9 @@ private:
     AppendFile file_;
     std::string block_;
 };
+
+// The words of a write to the file at path that failed, in the user's
+// language: "Cannot write to result.txt: " and the reason, or the first part
+// alone without one. A block the result file could not write says so, and
+// so do files a browser could not store (stored_files.h).
+std::string CannotWriteTo(const std::string& path, const std::string& reason);

@@ -5,7 +5,7 @@ string(REGEX REPLACE "([0-9a-f][0-9a-f])" "0x\\1," bytes "${hex}")
 # 16 bytes a line.
 string(REGEX REPLACE "((0x..,){16})" "\\1\n    " bytes "${bytes}")
 file(WRITE ${OUTPUT} "// Made from ${NAME}.qm at build time by embed_catalogue.cmake.
-#include \"vcl/resources.h\"
+#include \"resources/resources.h\"
 
 namespace {
 

@@ -19,10 +19,10 @@
 #include <QWidget>
 
 #include "field_number.h"
-#include "resources.h"
-#include "screen.h"
-#include "translations.h"
-#include "window_system_failure.h"
+#include "languages/translations.h"
+#include "platform/screen.h"
+#include "platform/window_system_failure.h"
+#include "resources/resources.h"
 
 namespace {
 
@@ -206,9 +206,8 @@ void TApplication::DispatchEvent(const std::function<void()>& handler)
         // of ours to show.
         ShowException(Exception(""));
     }
-    // Where the system keeps what the handler wrote in memory first (a
-    // browser), it is stored now; a failure is shown like the handler's own.
-    StoreWrittenFiles([this](const std::string& message) { ShowException(Exception(message)); });
+    if (AfterEvent)
+        AfterEvent([this](const std::string& message) { ShowException(Exception(message)); });
 }
 
 void TApplication::ShowFieldError(const EFieldConvertError& E)

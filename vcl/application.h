@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <memory>
+#include <string>
 
 #include <QIcon>
 
@@ -41,7 +42,7 @@ public:
 
     // A modal box with the exception's message; dismissed is called once
     // the user has closed it. On a desktop this returns only then; in a
-    // browser, which cannot wait, at once (screen.h).
+    // browser, which cannot wait, at once (platform/screen.h).
     void ShowException(const Exception& E, const std::function<void()>& dismissed = {});
 
     // Runs an event handler; an exception that leaves it is shown, and the
@@ -50,6 +51,12 @@ public:
     // conversion error of a field's text (field_number.h), whose message
     // names the field, the field has the focus with its text selected.
     void DispatchEvent(const std::function<void()>& handler) override;
+
+    // Called after every event handler, with the way to report a failure;
+    // the program puts here what must follow each handler (in a browser,
+    // the storing of the files it wrote). A failure is shown like the
+    // handler's own errors.
+    std::function<void(const std::function<void(const std::string& message)>& failed)> AfterEvent;
 
     TForm* MainForm() const { return mainForm_; }
 

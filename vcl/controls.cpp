@@ -15,7 +15,7 @@
 #include "image_view.h"
 #include "line_edit_accessible.h"
 #include "qt_colors.h"
-#include "screen.h"
+#include "platform/screen.h"
 
 TControl::TControl(TComponent* Owner, QWidget* widget) : TComponent(Owner), widget_(widget) {}
 

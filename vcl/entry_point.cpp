@@ -1,8 +1,8 @@
 #include "entry_point.h"
 
 #include "application.h"
-#include "running_mark.h"
-#include "screen.h"
+#include "platform/running_mark.h"
+#include "platform/screen.h"
 
 namespace {
 
@@ -13,7 +13,7 @@ constexpr int ShowNormal = 1;
 
 // Start-up and exit processing around the program's entry. On a desktop the
 // forms and the Qt application object are freed here, while Qt's own
-// globals still exist (a page keeps them, screen.h); streams still open are
+// globals still exist (a page keeps them, platform/screen.h); streams still open are
 // flushed and closed by the normal exit.
 int main()
 {

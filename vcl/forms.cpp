@@ -12,11 +12,11 @@
 #include <QWidget>
 
 #include "announcement.h"
-#include "font_substitutes.h"
 #include "qt_colors.h"
-#include "screen.h"
-#include "window_placement.h"
 #include "messages/translated_text.h"
+#include "platform/font_substitutes.h"
+#include "platform/screen.h"
+#include "platform/window_placement.h"
 
 namespace {
 
@@ -49,7 +49,7 @@ protected:
     void showEvent(QShowEvent* event) override
     {
         QWidget::showEvent(event);
-        // A full-screen window (in a browser, screen.h) has no frame and keeps its size.
+        // A full-screen window (in a browser, platform/screen.h) has no frame and keeps its size.
         if (!placed_ && !isFullScreen()) {
             placed_ = true;
             const QSize frame = frameGeometry().size() - geometry().size();

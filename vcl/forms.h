@@ -54,5 +54,5 @@ private:
 
     std::unique_ptr<FormWindow> window_;
     QWidget* client_;
-    AnnouncementView* announcement_ = nullptr;  // none in a browser page (screen.h)
+    AnnouncementView* announcement_ = nullptr;  // none in a browser page (platform/screen.h)
 };

@@ -12,7 +12,7 @@
 #include <QStyleOptionFocusRect>
 #include <QToolTip>
 
-#include "screen.h"
+#include "platform/screen.h"
 
 namespace {
 

@@ -19,7 +19,7 @@ public:
     std::function<QString()> description;
 
 protected:
-    // The menu of the view's actions (screen.h).
+    // The menu of the view's actions (platform/screen.h).
     void mousePressEvent(QMouseEvent* event) override;
     void contextMenuEvent(QContextMenuEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;

@@ -3,7 +3,7 @@
 #include <QWidget>
 
 #include "controls.h"
-#include "screen.h"
+#include "platform/screen.h"
 
 namespace {
 

@@ -19,7 +19,7 @@ public:
 
     // Shows the dialog over the control's window and waits for the user;
     // true when a name was chosen. A browser asks where its download goes
-    // by itself: there the suggested name is chosen (screen.h).
+    // by itself: there the suggested name is chosen (platform/screen.h).
     bool Execute(const TControl* owner);
     // The same over a window of the program's own that is no form's control.
     bool Execute(QWidget* window);

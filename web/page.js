@@ -252,7 +252,7 @@
       linkButton.disabled = false;
       canvas.focus();
     },
-    // Called by the program after a click (screen_wasm.cpp); answers with
+    // Called by the program after a click (output/stored_files_wasm.cpp); answers with
     // the error's name and the file's, or two empty names.
     trisecantStoreFiles() {
       files.store().then((failure) => {

@@ -9,13 +9,14 @@
 #include <gtest/gtest.h>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 #include "app/guarded_entry.h"
 #include "app/unit1.h"
 #include "language_environment.h"
 #include "support/message_box_watcher.h"
 #include "vcl/application.h"
-#include "vcl/translations.h"
+#include "languages/translations.h"
 
 namespace {
 
@@ -59,7 +60,30 @@ TEST_P(DispatchEventShows, TheErrorByTheEntrysRule)
               QStringList{GetParam().message});
 }
 
+// What the program puts after every handler (in a browser, the storing of
+// the files it wrote) follows each one, also one that threw, and a failure
+// it reports is shown in a box of its own after the handler's.
+TEST_P(DispatchEventShows, ThenTheFailureOfWhatFollowsEveryHandler)
+{
+    Application->Initialize();
+    Application->AfterEvent = [](const auto& failed) { failed("Cannot write to result.txt: the storage is full"); };
+    EXPECT_EQ(AnswerMessageBoxes([] { Application->DispatchEvent(GetParam().thrower); }),
+              (QStringList{GetParam().message, "Cannot write to result.txt: the storage is full"}));
+    Application->AfterEvent = {};
+}
+
 INSTANTIATE_TEST_SUITE_P(Entry, DispatchEventShows, ::testing::ValuesIn(ShownErrors), NameOf);
+
+TEST(Entry, WhatFollowsAHandlerRunsOnceAfterItAndShowsNothingWhenItSucceeds)
+{
+    Application->Initialize();
+    std::vector<std::string> order;
+    Application->AfterEvent = [&order](const auto&) { order.push_back("after"); };
+    EXPECT_EQ(AnswerMessageBoxes([&order] { Application->DispatchEvent([&order] { order.push_back("handler"); }); }),
+              QStringList{});
+    EXPECT_EQ(order, (std::vector<std::string>{"handler", "after"}));
+    Application->AfterEvent = {};
+}
 
 // A form class whose fields name a control that its description lacks.
 class TBrokenForm : public TForm {

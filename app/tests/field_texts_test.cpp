@@ -12,7 +12,7 @@
 #include "locale_environment.h"
 #include "support/message_box_watcher.h"
 #include "support/shown_form_test.h"
-#include "vcl/font_substitutes.h"
+#include "platform/font_substitutes.h"
 #include "number_text/number_text.h"
 #include "solver/run.h"
 #include "solver_fixtures.h"

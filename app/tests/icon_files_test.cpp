@@ -9,7 +9,7 @@
 #include <set>
 #include <vector>
 
-#include "vcl/resources.h"
+#include "resources/resources.h"
 
 // The installed icons, made at build time from the one design, and the
 // window icon made from them.

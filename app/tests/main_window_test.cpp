@@ -14,7 +14,7 @@
 #include "locale_environment.h"
 #include "app/iterate_plot.h"
 #include "output/plot_mapping.h"
-#include "vcl/font_substitutes.h"
+#include "platform/font_substitutes.h"
 #include "number_text/number_text.h"
 #include "number_text/separator_setting.h"
 #include "result_file_faults.h"

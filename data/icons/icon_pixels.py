@@ -61,7 +61,7 @@ def main(argv):
         return 2
     output, name = argv[1], argv[2]
     text = ['// Made at build time by icon_pixels.py from the icon\'s PNG pictures.\n'
-            '#include <cstdint>\n\n#include "vcl/resources.h"\n\nnamespace {\n']
+            '#include <cstdint>\n\n#include "resources/resources.h"\n\nnamespace {\n']
     registrations = []
     for path in argv[3:]:
         width, height, rows = read_png(path)

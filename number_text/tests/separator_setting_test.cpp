@@ -12,7 +12,7 @@
 
 #include "messages/translated_text.h"
 #include "number_text/conversion_error.h"
-#include "vcl/resources.h"
+#include "resources/resources.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 #include <stdexcept>
 #include <vector>
 
-#include "vcl/user_languages.h"
+#include "languages/user_languages.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 #include <QCoreApplication>
 #include <cstdio>
 
-#include "vcl/translations.h"
+#include "languages/translations.h"
 
 int main(int argc, char** argv)
 {

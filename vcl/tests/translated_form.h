@@ -5,7 +5,7 @@
 #include <string>
 
 #include "app/unit1.h"
-#include "vcl/translations.h"
+#include "languages/translations.h"
 #include "support/click.h"
 #include "support/needs_locales.h"
 #include "support/shown_form.h"

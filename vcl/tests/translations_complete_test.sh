@@ -17,7 +17,7 @@ failures=0
 for ts in "$@"; do
   copy="$work/$(basename "$ts")"
   cp "$ts" "$copy"
-  (cd "$top" && "$lupdate" -silent -no-recursive -locations none -tr-function-alias "$aliases" app vcl number_text output convergence web/page-words.js -ts "$copy") ||
+  (cd "$top" && "$lupdate" -silent -no-recursive -locations none -tr-function-alias "$aliases" app vcl platform languages number_text output convergence web/page-words.js -ts "$copy") ||
     { echo "FAIL: lupdate on $(basename "$ts")" >&2; failures=$((failures + 1)); continue; }
   untranslated=$(grep -B2 'type="unfinished"' "$copy" | sed -n 's|.*<source>\(.*\)</source>.*|  \1|p' || true)
   stale=$(grep -B2 -E 'type="(vanished|obsolete)"' "$copy" | sed -n 's|.*<source>\(.*\)</source>.*|  \1|p' || true)

@@ -19,7 +19,7 @@
 #include "support/message_box_watcher.h"
 #include "vcl/application.h"
 #include "messages/translated_text.h"
-#include "vcl/translations.h"
+#include "languages/translations.h"
 #include "temporary_directory.h"
 
 namespace {

@@ -10,7 +10,7 @@
 #include <string>
 
 #include "app/convergence_window.h"
-#include "vcl/window_placement.h"
+#include "platform/window_placement.h"
 #include "support/shown_form_test.h"
 
 namespace {

@@ -2,7 +2,7 @@
 #include <optional>
 #include <string>
 
-#include "vcl/window_system_failure.h"
+#include "platform/window_system_failure.h"
 
 namespace {
 

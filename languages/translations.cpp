@@ -6,7 +6,7 @@
 #include <QLocale>
 #include <QTranslator>
 
-#include "resources.h"
+#include "resources/resources.h"
 #include "messages/translated_text.h"
 #include "user_languages.h"
 

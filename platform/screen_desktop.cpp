@@ -76,8 +76,6 @@ void WriteImageFile(const QImage& image, const std::string& fileName)
         fail(file.errorString());
 }
 
-void StoreWrittenFiles(const std::function<void(const std::string&)>&) {}
-
 bool InBrowserPage() { return false; }
 
 void AnnounceInPage(const std::string&) {}

@@ -156,44 +156,6 @@ void WriteImageFile(const QImage& image, const std::string& fileName)
     QFileDialog::saveFileContent(png, QString::fromStdString(fileName));
 }
 
-// --- The site's storage ------------------------------------------------------
-// The page keeps the working directory in the browser's storage for its
-// folder (web/stored-files.js): read in before the program starts, and after
-// a click the bytes it appended are added to the stored files in one
-// transaction, which stores all of them or none. When that fails, the page
-// has put the files back as they were before the click.
-
-namespace {
-
-std::function<void(const std::string&)> reportFailure;
-
-std::string InUsersLanguage(const std::string& errorName)
-{
-    if (errorName == "QuotaExceededError")
-        return TranslatedText("StoredFiles", "the browser's storage for this page is full");
-    return FillIn(TranslatedText("StoredFiles", "the browser does not let this page store files (%1)"), {errorName});
-}
-
-// Called by the page when a store has ended: with the name of the error (a
-// DOMException's, as "QuotaExceededError") and of the first file not stored,
-// or two empty names.
-void FilesStored(const std::string& errorName, const std::string& fileName)
-{
-    if (!errorName.empty() && reportFailure)
-        reportFailure(FillIn(TranslatedText("ResultFile", "Cannot write to %1"), {fileName}) + ": " +
-                      InUsersLanguage(errorName));
-}
-
-}  // namespace
-
-EMSCRIPTEN_BINDINGS(stored_files) { emscripten::function("trisecantFilesStored", &FilesStored); }
-
-void StoreWrittenFiles(const std::function<void(const std::string& message)>& failed)
-{
-    reportFailure = failed;
-    emscripten::val::module_property("trisecantStoreFiles")();
-}
-
 bool InBrowserPage() { return true; }
 
 void AnnounceInPage(const std::string& text) { Speak(QString::fromStdString(text)); }

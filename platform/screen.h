@@ -44,12 +44,6 @@ void CopyImageToClipboard(const QImage& image);
 // Exception with the reason when it fails; a file that was there stays.
 void WriteImageFile(const QImage& image, const std::string& fileName);
 
-// Files written by a click that a browser keeps in memory until they are
-// stored in the site's storage: stores them, and calls failed with the
-// message to show when that fails, after the files have been put back as
-// they were before the click. Nothing to do on a desktop, whose writes are done.
-void StoreWrittenFiles(const std::function<void(const std::string& message)>& failed);
-
 // Whether the windows are a browser page's, where a screen reader hears
 // nothing of the program's own accessible objects: Qt's web build gives it
 // nothing inside the canvas. (There a shown view for a desktop's reader,
