@@ -206,8 +206,15 @@
         if (!tapping) own.call(this, id);
       };
     }
+    // Where a click is no PointerEvent (older Safari), its press says what
+    // made it.
+    let pressedBy = '';
+    canvas.addEventListener('pointerdown', (event) => {
+      if (event.isTrusted) pressedBy = event.pointerType;
+    });
     canvas.addEventListener('click', (event) => {
-      if (event.pointerType !== 'touch' && event.pointerType !== 'pen') return;
+      const by = event.pointerType || pressedBy;
+      if (by !== 'touch' && by !== 'pen') return;
       // A tap on a field gives the focus to a field of Qt's own for the
       // touch keyboard, which Qt keeps far up and left of the page: the
       // browser scrolled there, away from the form. It is put under the tap
