@@ -333,8 +333,9 @@
       if (!touchScreen) return;
       document.documentElement.style.setProperty('--form-width', width + 'px');
       document.documentElement.style.setProperty('--form-height', height + 'px');
-      // Qt's screen took the canvas's size before: it is told, once the
-      // program's call has returned.
+      // Qt's screen keeps the canvas's size from before (its resize
+      // observer missed this change): it is told again once the program's
+      // call has returned.
       setTimeout(() => module.qtResizeAllScreens(null), 0);
     },
     // Called by the program when Tab leaves the form's first or last stop.
