@@ -7,11 +7,13 @@
 #include <QApplication>
 #include <QGuiApplication>
 #include <QKeyEvent>
+#include <QKeySequence>
 #include <QImage>
 #include <QImageWriter>
 #include <QMenu>
 #include <QMessageBox>
 #include <QPointer>
+#include <QScrollArea>
 #include <QWidget>
 #include <emscripten/bind.h>
 #include <emscripten/val.h>
@@ -92,7 +94,34 @@ void ShowFormWindow(QWidget* window)
     window->showFullScreen();
     formWindow = window;
     qApp->installEventFilter(new TabLeavesTheCanvas(window));
+    // On a touchscreen the page makes the canvas the form's size and lets
+    // the browser scroll and zoom it (page.js).
+    if (const auto* scroller = window->findChild<QScrollArea*>(); scroller && scroller->widget())
+        emscripten::val::module_property("trisecantFormSize")(scroller->widget()->width(),
+                                                              scroller->widget()->height());
 }
+
+namespace {
+
+// Called by the page for a key typed with Ctrl while the touch keyboard's
+// field of Qt has the focus: Qt hands on only a key's text from there, and
+// Ctrl+A typed an "a".
+void TouchKeyboardShortcut(const std::string& key, bool shift)
+{
+    QWidget* focus = QApplication::focusWidget();
+    const QKeySequence sequence = QKeySequence::fromString(QString::fromStdString(key).toUpper());
+    if (!focus || sequence.isEmpty())
+        return;
+    const Qt::KeyboardModifiers modifiers = Qt::ControlModifier | (shift ? Qt::ShiftModifier : Qt::NoModifier);
+    for (const QEvent::Type type : {QEvent::KeyPress, QEvent::KeyRelease}) {
+        QKeyEvent event(type, sequence[0].key(), modifiers);
+        QCoreApplication::sendEvent(focus, &event);
+    }
+}
+
+}  // namespace
+
+EMSCRIPTEN_BINDINGS(touch_keyboard) { emscripten::function("trisecantTouchShortcut", &TouchKeyboardShortcut); }
 
 namespace {
 

@@ -180,7 +180,70 @@
   // Qt's canvas hears the keyboard only while it has the focus, and a click
   // on it does not take the focus by itself (after a button of the page had
   // it, typing went nowhere): a press on the canvas takes it.
-  canvas.addEventListener('pointerdown', () => canvas.focus());
+  canvas.addEventListener('pointerdown', () => canvas.focus({ preventScroll: true }));
+
+  // --- A touchscreen ---------------------------------------------------------
+
+  // Where the pointer is a finger (a phone, a tablet), the canvas is the
+  // form's own size and the page scrolls and zooms it as any page: the
+  // browser's swipes and pinches serve, where Qt's scroll bars were all that
+  // moved the form. Qt's touch handlers on the canvas cancel every gesture
+  // of the browser (they call preventDefault), so touches do not reach them;
+  // a tap, which the browser tells from a swipe, comes to the form as a
+  // click of the mouse.
+  const touchScreen = window.matchMedia('(pointer: coarse)').matches;
+  if (touchScreen) {
+    document.documentElement.classList.add('touch');
+    for (const type of ['touchstart', 'touchmove', 'touchend', 'touchcancel'])
+      window.addEventListener(type, (event) => {
+        if (event.target === canvas) event.stopPropagation();
+      }, true);
+    // A tap's pointer is gone by its click: Qt's capture of it would throw.
+    let tapping = false;
+    for (const name of ['setPointerCapture', 'releasePointerCapture']) {
+      const own = canvas[name];
+      canvas[name] = function (id) {
+        if (!tapping) own.call(this, id);
+      };
+    }
+    // Where a click is no PointerEvent (older Safari), its press says what
+    // made it.
+    let pressedBy = '';
+    canvas.addEventListener('pointerdown', (event) => {
+      if (event.isTrusted) pressedBy = event.pointerType;
+    });
+    canvas.addEventListener('click', (event) => {
+      const by = event.pointerType || pressedBy;
+      if (by !== 'touch' && by !== 'pen') return;
+      // A tap on a field gives the focus to a field of Qt's own for the
+      // touch keyboard, which Qt keeps far up and left of the page: the
+      // browser scrolled there, away from the form. It is put under the tap
+      // first, unseen, where the browser keeps it in view above its keyboard.
+      for (const field of document.querySelectorAll('body > input'))
+        Object.assign(field.style, { position: 'absolute', left: event.pageX + 'px', top: event.pageY + 'px',
+                                     width: '1px', height: '1px', padding: '0', border: '0', opacity: '0' });
+      const where = { clientX: event.clientX, clientY: event.clientY, pointerId: event.pointerId,
+                      pointerType: 'mouse', isPrimary: true, button: 0, bubbles: true, cancelable: true };
+      tapping = true;
+      try {
+        canvas.dispatchEvent(new PointerEvent('pointerdown', { ...where, buttons: 1 }));
+        canvas.dispatchEvent(new PointerEvent('pointerup', { ...where, buttons: 0 }));
+      } finally {
+        tapping = false;
+      }
+    });
+    // The touch keyboard types into that field of Qt's, from where Qt
+    // hands on a key's text alone (Ctrl+A typed an "a"): a key with Ctrl,
+    // or the Command key, goes to the form with its Ctrl.
+    window.addEventListener('keydown', (event) => {
+      if (!(event.target instanceof HTMLInputElement) || !(event.ctrlKey || event.metaKey) || event.altKey ||
+          event.key.length !== 1 || !module.trisecantTouchShortcut)
+        return;
+      event.stopImmediatePropagation();
+      event.preventDefault();
+      module.trisecantTouchShortcut(event.key, event.shiftKey);
+    }, true);
+  }
 
   // --- Start -----------------------------------------------------------------
 
@@ -250,7 +313,7 @@
       downloadButton.disabled = false;
       deleteButton.disabled = false;
       linkButton.disabled = false;
-      canvas.focus();
+      canvas.focus({ preventScroll: true });
     },
     // Called by the program after a click (output/stored_files_wasm.cpp); answers with
     // the error's name and the file's, or two empty names.
@@ -264,6 +327,16 @@
     // box's message while it is shown), or '' once that no longer holds.
     trisecantSpeak(text) {
       spoken.textContent = text;
+    },
+    // Called by the program with the form's client size once it is shown.
+    trisecantFormSize(width, height) {
+      if (!touchScreen) return;
+      document.documentElement.style.setProperty('--form-width', width + 'px');
+      document.documentElement.style.setProperty('--form-height', height + 'px');
+      // Qt's screen keeps the canvas's size from before (its resize
+      // observer missed this change): it is told again once the program's
+      // call has returned.
+      setTimeout(() => module.qtResizeAllScreens(null), 0);
     },
     // Called by the program when Tab leaves the form's first or last stop.
     trisecantFocusLeaves(direction) {

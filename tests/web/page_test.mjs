@@ -95,10 +95,12 @@ async function launch(language) {
 }
 
 // A page whose browser prefers the language; it records requests to other
-// hosts and the violations of the page's Content-Security-Policy.
-async function openPage(browser, language, folder = '/', beforeLoad = [], query = '') {
+// hosts and the violations of the page's Content-Security-Policy. The
+// device, when given, is what puppeteer's page.emulate takes.
+async function openPage(browser, language, folder = '/', beforeLoad = [], query = '', device = null) {
   const page = await browser.newPage();
-  await page.setViewport({ width: 1200, height: 900 });
+  if (device) await page.emulate(device);
+  else await page.setViewport({ width: 1200, height: 900 });
   if (process.env.TRISECANT_PAGE_LOG) {
     page.on('console', (message) => console.log(`   page: ${message.text()}`));
     page.on('pageerror', (error) => console.log(`   page error: ${error.message}`));
@@ -887,6 +889,148 @@ try {
 } finally {
   await chart.browser.close();
   fs.rmSync(chart.profile, { recursive: true, force: true });
+}
+
+// --- A phone and a tablet ------------------------------------------------------
+
+// A phone's browser as Chromium emulates it: touch, a screen of three device
+// pixels to the CSS pixel, and Android's Chrome, whose touch keyboard Qt
+// types through a field of its own. Chromium's own gesture commands
+// (Input.synthesizeScrollGesture, Input.synthesizePinchGesture) move nothing
+// here; touches one by one do, as a finger's.
+const phoneAgent = 'Mozilla/5.0 (Linux; Android 13; Pixel 7) AppleWebKit/537.36 (KHTML, like Gecko) ' +
+                   'Chrome/120.0.0.0 Mobile Safari/537.36';
+function phone(width, height) {
+  return { viewport: { width, height, deviceScaleFactor: 3, isMobile: true, hasTouch: true }, userAgent: phoneAgent };
+}
+
+// A point of the form's client area (the canvas's) as the screen shows it
+// now, in CSS pixels of the visual viewport, and whether it is on it.
+async function onScreen(page, [x, y]) {
+  return page.evaluate(([x, y]) => {
+    const box = document.getElementById('screen').getBoundingClientRect();
+    const view = window.visualViewport;
+    const point = [(box.left + window.scrollX + x - view.pageLeft) * view.scale,
+                   (box.top + window.scrollY + y - view.pageTop) * view.scale];
+    return { point, shown: point[0] >= 0 && point[1] >= 0 && point[0] < view.width * view.scale &&
+                           point[1] < view.height * view.scale };
+  }, [x, y]);
+}
+
+function viewport(page) {
+  return page.evaluate(() => ({ scale: visualViewport.scale, left: visualViewport.pageLeft, top: visualViewport.pageTop }));
+}
+
+// Fingers moved from their first points to their last in ten steps.
+async function touchDrag(page, fingers) {
+  const session = await page.createCDPSession();
+  const at = (step) => fingers.map(([from, to], id) => ({ id, x: from[0] + (to[0] - from[0]) * step / 10,
+                                                          y: from[1] + (to[1] - from[1]) * step / 10 }));
+  await session.send('Input.dispatchTouchEvent', { type: 'touchStart', touchPoints: at(0) });
+  for (let step = 1; step <= 10; step++) {
+    await session.send('Input.dispatchTouchEvent', { type: 'touchMove', touchPoints: at(step) });
+    await sleep(16);
+  }
+  await session.send('Input.dispatchTouchEvent', { type: 'touchEnd', touchPoints: [] });
+  await sleep(400);
+  await session.detach();
+}
+
+// Swipes, as a user does, across or down (a swipe that is more one than
+// the other keeps to that axis), until the point of the form is on the
+// screen; false if eight swipes do not bring it there.
+async function swipeTo(page, point, [width, height]) {
+  const middle = [width / 2, height / 2];
+  const by = (at, size) => Math.max(-size / 2, Math.min(size / 2, size / 2 - at));
+  for (let swipes = 0; swipes < 8; swipes++) {
+    const { point: [x, y], shown } = await onScreen(page, point);
+    if (shown) return true;
+    const across = x < 0 || x >= width;
+    await touchDrag(page, [[middle, [middle[0] + (across ? by(x, width) : 0), middle[1] + (across ? 0 : by(y, height))]]]);
+  }
+  return (await onScreen(page, point)).shown;
+}
+
+async function tapAt(page, point) {
+  const { point: [x, y], shown } = await onScreen(page, point);
+  expect(shown, `the point ${point} of the form is not on the screen`);
+  await page.touchscreen.tap(x, y);
+  await sleep(300);
+}
+
+if (isChromium) {
+  const phones = await launch('de-DE');
+  try {
+    for (const [width, height] of [[390, 844], [844, 390]]) {
+      const size = [width, height];
+      const name = `${width} × ${height} with touch`;
+      // The browser will not promise to keep the storage: the bar says so,
+      // in the longest of its texts.
+      const page = await openPage(phones.browser, 'de-DE', '/', watchStorage, '', phone(width, height));
+      let wanted = (await stored(page)) || '';
+      await check(`${name}: swipes bring Button1 and the plot's far corner into view`, async () => {
+        const plotCorner = [at.Image1[0] - 100 + 999, at.Image1[1] - 100 + 999];
+        expect(!(await onScreen(page, plotCorner)).shown, 'the plot\'s far corner is on the screen from the start');
+        expect(await swipeTo(page, at.Button1, size), 'swipes do not bring Button1 into view');
+        expect(await swipeTo(page, plotCorner, size), 'swipes do not bring the plot\'s far corner into view');
+        expect(await swipeTo(page, [at.Image1[0] - 100, at.Image1[1] - 100], size),
+               'swipes do not bring the plot\'s near corner into view');
+        expect(await swipeTo(page, at.Edit1, size), 'swipes do not bring Edit1 back into view');
+        const { scale } = await viewport(page);
+        expect(scale === 1, `the swipes zoomed to ${scale}`);
+      });
+
+      await check(`${name}: a tap on Button1 clicks it, and the bar's long text does not move the form`, async () => {
+        expect(await swipeTo(page, at.Button1, size), 'swipes do not bring Button1 into view');
+        const canvasTop = () => page.evaluate(() => document.getElementById('screen').getBoundingClientRect().top +
+                                                    window.scrollY);
+        const before = await canvasTop();
+        await tapAt(page, at.Button1);
+        wanted += expected.default;
+        await storedBecomes(page, wanted, 'after the tap on Button1');
+        const bar = await page.$eval('#status', (element) => element.textContent);
+        expect(bar === notKept, `the bar says "${bar}"`);
+        const after = await canvasTop();
+        expect(after === before, `the form moved from ${before} to ${after} px down the page`);
+      });
+
+      await check(`${name}: a tap into a field, select-all, typing and Backspace replace its text; the page stays`, async () => {
+        expect(await swipeTo(page, at.Edit1, size), 'swipes do not bring Edit1 into view');
+        const before = await viewport(page);
+        await tapAt(page, at.Edit1);
+        const after = await viewport(page);
+        expect(after.left === before.left && after.top === before.top,
+               `the tap moved the page from ${before.left}, ${before.top} to ${after.left}, ${after.top}`);
+        await page.keyboard.down('Control');
+        await page.keyboard.press('KeyA');
+        await page.keyboard.up('Control');
+        await page.keyboard.type('0,7', { delay: 20 });
+        await page.keyboard.press('Backspace');
+        await page.keyboard.type('6', { delay: 20 });
+        expect(await swipeTo(page, at.Button1, size), 'swipes do not bring Button1 into view');
+        await tapAt(page, at.Button1);
+        wanted += expected.typed;
+        await storedBecomes(page, wanted, 'after typing "0,7", Backspace and "6" into Edit1 and a tap on Button1');
+      });
+
+      await check(`${name}: spreading two fingers zooms in, and pinching them zooms out again`, async () => {
+        const middle = [width / 2, height / 2];
+        await touchDrag(page, [[[middle[0] - 20, middle[1]], [middle[0] - 120, middle[1]]],
+                               [[middle[0] + 20, middle[1]], [middle[0] + 120, middle[1]]]]);
+        const zoomed = await viewport(page);
+        expect(zoomed.scale > 1, `spreading left the scale at ${zoomed.scale}`);
+        for (let pinches = 0; pinches < 3; pinches++)
+          await touchDrag(page, [[[middle[0] - 150, middle[1]], [middle[0] - 10, middle[1]]],
+                                 [[middle[0] + 150, middle[1]], [middle[0] + 10, middle[1]]]]);
+        const { scale } = await viewport(page);
+        expect(scale < 1, `pinching left the scale at ${scale}`);
+      });
+      await page.close();
+    }
+  } finally {
+    await phones.browser.close();
+    fs.rmSync(phones.profile, { recursive: true, force: true });
+  }
 }
 
 const english = await launch('en-US');
