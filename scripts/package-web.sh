@@ -9,7 +9,7 @@
 set -euo pipefail
 top="$(cd "$(dirname "$0")/.." && pwd)"
 source "$top/scripts/lib/packages.sh"
-source "$top/scripts/lib/windows.sh"
+source "$top/scripts/lib/cache.sh"
 source "$top/scripts/lib/windows-notices.sh"
 source "$top/scripts/lib/web.sh"
 source "$top/scripts/lib/web-notices.sh"
@@ -41,8 +41,8 @@ for file in trisecant.wasm trisecant.js; do
 done
 sed "s/@VERSION@/$version/g" "$top/data/web/README.txt.in" >"$folder/README.txt"
 cp "$top/LICENSE" "$folder/LICENSE.txt"
-windows_qt_source
-web_write_notices "$folder" "$WINDOWS_QT_SOURCE" "$WEB_QT_PREFIX"
+cache_qt_source
+web_write_notices "$folder" "$CACHE_QT_SOURCE" "$WEB_QT_PREFIX"
 find "$folder" -exec touch -h -d "@$SOURCE_DATE_EPOCH" {} +
 
 # The same folder gives the same zip: sorted entries, the fixed times, no
