@@ -1,6 +1,7 @@
 #!/usr/bin/env python3
-"""Reads the JUnit file that ctest writes (--output-junit) and prints its
-counts for scripts/lib/ctest.sh, one entry a line, fields separated by tabs:
+"""Reads the JUnit file that ctest writes (the test presets' outputJUnitFile,
+or --output-junit) and prints its counts for scripts/lib/ctest.sh, one entry
+a line, fields separated by tabs:
 
     passed  N
     skipped NAME REASON     a skipped or disabled test
