@@ -1,5 +1,5 @@
-// libFuzzer target for StrToFloat and FloatToStr, run by scripts/fuzz.sh under
-// several locales. Any input is a field's text; its first bytes are also taken
+// libFuzzer target for StrToFloat and FloatToStr, run as CTest tests under several
+// locales (fuzz/CMakeLists.txt). Any input is a field's text; its first bytes are also taken
 // as a double and as an extended value to show. The oracle is the x87's long
 // double through glibc's strtold and printf, so this runs on x86-64 only.
 #include <cmath>

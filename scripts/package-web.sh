@@ -10,7 +10,7 @@
 set -euo pipefail
 top="$(cd "$(dirname "$0")/.." && pwd)"
 source "$top/scripts/lib/packages.sh"
-source "$top/scripts/lib/windows.sh"
+source "$top/scripts/lib/cache.sh"
 source "$top/scripts/lib/windows-notices.sh"
 source "$top/scripts/lib/web.sh"
 source "$top/scripts/lib/web-notices.sh"
@@ -28,8 +28,8 @@ zip="$build/$package_name.zip"
 
 # The licences, which the install rules take from here (web/CMakeLists.txt).
 rm -rf "$build/web-notices"
-windows_qt_source
-web_write_notices "$build/web-notices" "$WINDOWS_QT_SOURCE" "$WEB_QT_PREFIX"
+cache_qt_source
+web_write_notices "$build/web-notices" "$CACHE_QT_SOURCE" "$WEB_QT_PREFIX"
 
 # cpack packs the install rules (cmake/WebPackage.cmake), the entries in the
 # UTC time of the release date (libarchive writes the local time).

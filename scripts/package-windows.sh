@@ -33,7 +33,7 @@ windows_ensure_packages
 ensure_packages nsis unzip python3 qt6-translations-l10n xvfb xdotool libx11-dev libgtest-dev
 for locale in de_DE fr_CH es_ES ru_RU it_IT; do ensure_locale "$locale"; done
 windows_qt
-windows_qt_source
+cache_qt_source
 windows_wine_prefix
 WINDOWS_GTEST_PREFIX=  # no tests in this build
 windows_cmake_arguments
@@ -41,10 +41,10 @@ elapsed "packages and Qt for Windows ready"
 
 echo "package-windows: cross-building the program (log: build-windows-package/build.log)"
 # -O2 as the Debian package has it; GCC 12 warns falsely in libstdc++ at -O3.
-windows_forget_other_qt "$build" "$WINDOWS_QT_PREFIX"
+cache_forget_other_qt "$build" "$WINDOWS_QT_PREFIX"
 configure_and_build "$build" "$build/build.log" "${WINDOWS_CMAKE_ARGUMENTS[@]}" \
   -DCMAKE_BUILD_TYPE=Release -DCMAKE_CXX_FLAGS_RELEASE="-O2 -DNDEBUG" -DBUILD_TESTING=OFF \
-  -DTRISECANT_WINDOWS_QT_SOURCE="$WINDOWS_QT_SOURCE"
+  -DTRISECANT_WINDOWS_QT_SOURCE="$CACHE_QT_SOURCE"
 echo "package-windows: building the Linux tools of the test (log: build-windows-package/linux/build.log)"
 configure_and_build "$native" "$native/build.log" -G Ninja -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=ON \
   -- --target write_blocks make_triangles send_wm_delete

@@ -11,7 +11,6 @@ set -euo pipefail
 top="$(cd "$(dirname "$0")/.." && pwd)"
 source "$top/scripts/lib/packages.sh"
 source "$top/scripts/lib/build.sh"
-source "$top/scripts/lib/windows.sh"
 source "$top/scripts/lib/web.sh"
 
 build="$top/build-web"

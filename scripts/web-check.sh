@@ -16,7 +16,6 @@
 set -uo pipefail
 top="$(cd "$(dirname "$0")/.." && pwd)"
 source "$top/scripts/lib/check.sh"
-source "$top/scripts/lib/windows.sh"
 source "$top/scripts/lib/web.sh"
 
 read_triangles "$@"

@@ -36,7 +36,7 @@ setup() {
 # (seen in 1 of 4 fresh runs); the build is then run once more, which redoes
 # only what failed, and a second failure is reported as usual.
 windows_build() {
-  windows_forget_other_qt "$build" "$WINDOWS_QT_PREFIX"
+  cache_forget_other_qt "$build" "$WINDOWS_QT_PREFIX"
   build_preset windows "$@" 2>/dev/null && return 0
   echo "   the build stopped at a Wine start; building once more"
   build_preset windows "$@"

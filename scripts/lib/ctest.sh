@@ -1,17 +1,52 @@
 # Shared by the scripts that run a build's tests. Source it after report.sh
-# and build.sh, then call run_tests.
+# and build.sh, then call run_workflow or run_tests. Both count from the JUnit
+# file that every test preset writes (junit_counts.py): a test that passed,
+# one that failed, with the end of its output (the first few), and one that
+# was skipped, with its reason.
+
+# run_workflow PRESET DIR [WHAT]: the workflow preset PRESET (configure,
+# build and test presets of the same name) for the build in DIR, with its
+# output in DIR/workflow.log. The build counts once: when it fails, its first
+# error is shown; once the tests start, a line says how long it took, with
+# WHAT after "built".
+run_workflow() {
+  local preset=$1 dir=$2 what=${3:-} log=$2/workflow.log line tested= output
+  mkdir -p "$dir" && rm -f "$dir/junit.xml" && exec {output}>"$log" || return 1
+  # The presets are read from the current directory; the jobs are those of
+  # the build and of ctest, which a workflow cannot be given otherwise.
+  while IFS= read -r line; do
+    printf '%s\n' "$line" >&"$output"
+    if [[ $line == "Executing workflow step "*": test preset "* ]] && [ -z "$tested" ]; then
+      tested=1
+      passed
+      step "built${what:+ $what} ($(duration $((SECONDS - phase_started)))); running the tests"
+    fi
+  done < <(cd "$trisecant_top" &&
+             CMAKE_BUILD_PARALLEL_LEVEL=$build_jobs CTEST_PARALLEL_LEVEL=$build_jobs \
+               cmake --workflow --preset "$preset" 2>&1)
+  exec {output}>&-
+  if [ -z "$tested" ]; then
+    show_build_failure "$log"
+    failed "the $preset build (log: ${log#"$trisecant_top"/})"
+    return
+  fi
+  count_tests "$dir" "$log"
+}
 
 # run_tests PRESET DIR [CTEST ARGUMENTS...]: runs the test preset PRESET of
-# the build in DIR in parallel, with ctest's output in DIR/ctest-PRESET.log,
-# and counts each test from the JUnit file that the preset writes
-# (junit_counts.py). A failed test is shown with its output (the first few),
-# a skipped one is listed with its reason.
+# the build in DIR in parallel, with ctest's output in DIR/ctest-PRESET.log.
 run_tests() {
-  local preset=$1 dir=$2 kind first second failures=0
-  local log=$2/ctest-$1.log
+  local preset=$1 dir=$2 log=$2/ctest-$1.log
   shift 2
   rm -f "$dir/junit.xml"
   (cd "$trisecant_top" && ctest --preset "$preset" --parallel "$build_jobs" "$@") >"$log" 2>&1
+  count_tests "$dir" "$log"
+}
+
+# count_tests DIR LOG: the counts of DIR/junit.xml, which ctest wrote with
+# its output in LOG.
+count_tests() {
+  local dir=$1 log=$2 kind first second failures=0
   if [ ! -s "$dir/junit.xml" ]; then
     tail -n 20 "$log" >&2
     failed "ctest ran no tests in ${dir#"$trisecant_top"/} (log: ${log#"$trisecant_top"/})"

@@ -1,13 +1,15 @@
 #!/usr/bin/env python3
-"""Reads the JUnit file that ctest writes (--output-junit) and prints its
-counts for scripts/lib/ctest.sh, one entry a line, fields separated by tabs:
+"""Reads the JUnit file that ctest writes (the test presets' outputJUnitFile,
+or --output-junit) and prints its counts for scripts/lib/ctest.sh, one entry
+a line, fields separated by tabs:
 
     passed  N
     skipped NAME REASON     a skipped or disabled test
     failed  NAME HOW        a failed test, or one that could not run
-    shown   LINE            a line of the output of the failed test above
+    shown   LINE            a line of the end of the failed test's output
 
-Only the first five failed tests get their output, at most 40 lines each."""
+Only the first five failed tests get their output's end, at most 40 lines
+each, without the lines that GoogleTest prints around every run."""
 import re
 import sys
 import xml.etree.ElementTree as ElementTree
@@ -44,7 +46,7 @@ def skip_reason(output):
 
 def shown(output):
     lines = [line for line in output.splitlines() if not GTEST_FRAME.match(line)] or ["(no output)"]
-    for line in lines[:SHOWN_LINES]:
+    for line in lines[-SHOWN_LINES:]:
         entry("shown", line if len(line) <= SHOWN_WIDTH else line[:SHOWN_WIDTH] + " ...")
 
 

@@ -2,7 +2,7 @@
 # and one result line with its counts and time, and the outermost script
 # ends with the line "N passed, M failed" over all it ran, the scripts it
 # started included. Every check counts: a test (ctest.sh), a build, a
-# fuzzing run. Source it, call report_begin first and report_end last.
+# check of the page. Source it, call report_begin first and report_end last.
 #
 # The counts go to a file named by TRISECANT_REPORT, one line per entry
 # (kind, count, phase, text, separated by tabs); a script started by another

@@ -3,7 +3,7 @@
 # where its source is and how it was configured), emscripten's run-time
 # libraries (musl, libc++, libc++abi, compiler-rt) and the font. Every text
 # comes from the installed Debian packages or Debian's Qt source, and every
-# version from dpkg. Source packages.sh, windows.sh and windows-notices.sh
+# version from dpkg. Source packages.sh, cache.sh and windows-notices.sh
 # first, then call:
 #   web_write_notices PACKAGE_DIR QT_SOURCE QT_PREFIX
 # It writes PACKAGE_DIR/licenses/.
@@ -11,7 +11,7 @@
 web_write_notices() {
   local dest="$1/licenses" qt_source=$2 qt_prefix=$3
   local qt_version qt_package emscripten_package font_package
-  qt_version=$(windows_version qt6-base-dev) || return 1
+  qt_version=$(cache_package_version qt6-base-dev) || return 1
   qt_package=$(windows_source_package qt6-base-dev) &&
     emscripten_package=$(windows_source_package emscripten) &&
     font_package=$(windows_source_package fonts-liberation) || return 1

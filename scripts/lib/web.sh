@@ -2,8 +2,8 @@
 # WebAssembly and run in a browser. Debian has no Qt or GoogleTest for wasm,
 # so these are built once from Debian's own sources into the cache (beside
 # the Windows Qt) and reused while their inputs are unchanged. Source
-# packages.sh, windows.sh (the cache, the source and the in-place build),
-# then this, then call:
+# packages.sh, then this (it sources cache.sh: the cache, the source and the
+# in-place build), then call:
 #   web_ensure_packages   emscripten, Ninja, Debian's host Qt tools
 #   web_emsdk             the folder Qt takes for an emsdk; exports EMSDK, NODE_PATH
 #   web_qt                Qt 6 for wasm; sets WEB_QT_PREFIX
@@ -11,10 +11,12 @@
 #   web_setup             all four in turn
 #   web_environment       after web_setup: exports what the preset web reads
 #   web_build             after web_setup: the preset web's build in build-web/
-# The cache, the jobs and the logs are those of windows.sh.
+# The cache, the jobs and the logs are those of cache.sh.
 
 web_emscripten_toolchain=/usr/share/emscripten/cmake/Modules/Platform/Emscripten.cmake
 web_top="$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)"
+
+source "$web_top/scripts/lib/cache.sh"
 
 web_ensure_packages() {
   # node-acorn is the parser of emcc's optimiser; the host Qt gives moc, rcc,
@@ -27,7 +29,7 @@ web_ensure_packages() {
 
 web_compiler_id() {
   emcc --version 2>/dev/null | sed -n 1p
-  echo "emscripten $(windows_version emscripten)"
+  echo "emscripten $(cache_package_version emscripten)"
 }
 
 # web_emsdk: Qt looks for $EMSDK/.emscripten and $EMSDK/upstream/emscripten/emcc,
@@ -36,11 +38,11 @@ web_compiler_id() {
 # not Debian's does not find by itself.
 web_emsdk() {
   local dest
-  dest="$(windows_cache)/web/emsdk-$(windows_hash <<<"$(web_compiler_id)")"
+  dest="$(cache_folder)/web/emsdk-$(cache_hash <<<"$(web_compiler_id)")"
   export EMSDK=$dest
   export NODE_PATH=/usr/share/nodejs${NODE_PATH:+:$NODE_PATH}
   [ -f "$dest/.emscripten" ] && return 0
-  windows_in_place "$dest" "$(windows_log web-emsdk)" web_make_emsdk
+  cache_in_place "$dest" "$(cache_log web-emsdk)" web_make_emsdk
 }
 
 web_make_emsdk() {
@@ -57,7 +59,7 @@ web_make_emsdk() {
 
 # The configure options, one a line (part of the cache key). Static and
 # without threads (a page without cross-origin isolation has none). Only what
-# the program and its tests use (qt_unused_features of windows.sh), and less
+# the program and its tests use (qt_unused_features of cache.sh), and less
 # still than for Windows: the page's style is Fusion, so neither the Windows
 # style nor the widgets that only it needs (qt_windows_style_widgets); no
 # session manager in a browser; and no built-in copy of the MIME database,
@@ -71,8 +73,8 @@ web_qt_options() {
 }
 
 web_qt_inputs() {
-  echo "qt6-base source $(windows_version qt6-base-dev source:Version)"
-  echo "host tools $(windows_version qt6-base-dev-tools)"
+  echo "qt6-base source $(cache_package_version qt6-base-dev source:Version)"
+  echo "host tools $(cache_package_version qt6-base-dev-tools)"
   web_compiler_id
   web_qt_options
 }
@@ -82,20 +84,20 @@ web_qt_inputs() {
 web_qt() {
   local inputs
   inputs=$(web_qt_inputs) || return 1
-  cached_qt WEB_QT_PREFIX web "$inputs" web-qt WebAssembly "5 min" web_build_qt
+  cache_qt WEB_QT_PREFIX web "$inputs" web-qt WebAssembly "5 min" web_build_qt
 }
 
 web_build_qt() {
   local dest=$1 work=$2 log options
-  log=$(windows_log web-qt)
+  log=$(cache_log web-qt)
   mapfile -t options < <(web_qt_options)
   web_qt_inputs >"$work/inputs.txt" || return 1
   mkdir -p "$work/build" || return 1
   # Installed under its final path through DESTDIR, then moved into place.
-  (cd "$work/build" && run_logged "$log" "$WINDOWS_QT_SOURCE/configure" -prefix "$dest" "${options[@]}" -- \
+  (cd "$work/build" && run_logged "$log" "$CACHE_QT_SOURCE/configure" -prefix "$dest" "${options[@]}" -- \
     -G Ninja -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake \
     -DCMAKE_TOOLCHAIN_FILE="$web_emscripten_toolchain") &&
-    windows_install_stage "$log" "$dest" "$work"
+    cache_install_stage "$log" "$dest" "$work"
 }
 
 # --- GoogleTest for wasm -------------------------------------------------------
@@ -106,7 +108,7 @@ web_googletest_options() {
 }
 
 web_googletest_inputs() {
-  echo "googletest $(windows_version googletest)"
+  echo "googletest $(cache_package_version googletest)"
   web_compiler_id
   web_googletest_options
 }
@@ -114,14 +116,14 @@ web_googletest_inputs() {
 web_googletest() {
   local inputs dest
   inputs=$(web_googletest_inputs) || return 1
-  dest="$(windows_cache)/web/googletest-$(windows_version googletest)-$(windows_hash <<<"$inputs")"
+  dest="$(cache_folder)/web/googletest-$(cache_package_version googletest)-$(cache_hash <<<"$inputs")"
   WEB_GTEST_PREFIX=$dest
-  windows_cached "$dest" "$(windows_log web-googletest)" "GoogleTest for WebAssembly" "" web_build_googletest
+  cache_build "$dest" "$(cache_log web-googletest)" "GoogleTest for WebAssembly" "" web_build_googletest
 }
 
 web_build_googletest() {
-  windows_googletest_build "$web_emscripten_toolchain" web_googletest_inputs web_googletest_options \
-    "$(windows_log web-googletest)" "$@"
+  cache_googletest_build "$web_emscripten_toolchain" web_googletest_inputs web_googletest_options \
+    "$(cache_log web-googletest)" "$@"
 }
 
 # --- All of it -----------------------------------------------------------------
@@ -146,9 +148,9 @@ web_build() {
   mkdir -p "$web_top/build-web" || return 1
   : >"$log"
   web_environment
-  windows_forget_other_qt "$web_top/build-web" "$WEB_QT_PREFIX"
+  cache_forget_other_qt "$web_top/build-web" "$WEB_QT_PREFIX"
   (cd "$web_top" && run_logged "$log" cmake --preset web &&
-    run_logged "$log" cmake --build --preset web --parallel "$(windows_jobs)")
+    run_logged "$log" cmake --build --preset web --parallel "$(cache_jobs)")
 }
 
 # web_node_packages: the browser test's node packages (tests/web), as its
@@ -156,7 +158,7 @@ web_build() {
 # downloads none.
 web_node_packages() {
   local dir="$web_top/tests/web" log
-  log=$(windows_log web-npm)
+  log=$(cache_log web-npm)
   command -v npm >/dev/null 2>&1 || ensure_packages nodejs npm || return 1
   [ -d "$dir/node_modules/puppeteer-core" ] && [ "$dir/node_modules/.package-lock.json" -nt "$dir/package-lock.json" ] &&
     return 0

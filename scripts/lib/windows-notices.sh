@@ -5,7 +5,7 @@
 # mingw-w64; and an overview that also names the font's licence, which the
 # build puts beside the program. Every text comes from the installed Debian
 # packages or Debian's Qt source, and every version from dpkg, so the
-# notices name what was really built. Source windows.sh first, then call:
+# notices name what was really built. Source cache.sh first, then call:
 #   windows_write_notices PACKAGE_DIR QT_SOURCE QT_PREFIX
 # It writes PACKAGE_DIR/licenses/ (LF line ends; the caller converts them).
 
@@ -13,8 +13,8 @@ windows_notices_lib="$(dirname "${BASH_SOURCE[0]}")"
 
 # windows_source_package BINARY_PACKAGE: "name version" of its Debian source.
 windows_source_package() {
-  windows_version "$1" source:Package >/dev/null &&
-    printf '%s %s\n' "$(windows_version "$1" source:Package)" "$(windows_version "$1" source:Version)"
+  cache_package_version "$1" source:Package >/dev/null &&
+    printf '%s %s\n' "$(cache_package_version "$1" source:Package)" "$(cache_package_version "$1" source:Version)"
 }
 
 # The GCC runtime library exception as Debian's copyright file carries it.
@@ -45,13 +45,13 @@ windows_write_notices() {
   local mingw_copyright=/usr/share/doc/mingw-w64-x86-64-dev/copyright
   local translations_copyright=/usr/share/doc/qt6-translations-l10n/copyright
   local qt_version qt_package translations_package gcc_package mingw_package font_package gcc_version
-  qt_version=$(windows_version qt6-base-dev) || return 1
+  qt_version=$(cache_package_version qt6-base-dev) || return 1
   qt_package=$(windows_source_package qt6-base-dev) &&
     translations_package=$(windows_source_package qt6-translations-l10n) &&
     gcc_package=$(windows_source_package gcc-mingw-w64-x86-64-posix-runtime) &&
     mingw_package=$(windows_source_package mingw-w64-x86-64-dev) &&
     font_package=$(windows_source_package fonts-liberation) || return 1
-  gcc_version=$(windows_version gcc-mingw-w64-x86-64-posix-runtime)
+  gcc_version=$(cache_package_version gcc-mingw-w64-x86-64-posix-runtime)
   gcc_version=${gcc_version%%-*}
 
   mkdir -p "$dest/Qt" "$dest/GCC-runtime" "$dest/winpthreads" || return 1
@@ -122,7 +122,7 @@ windows_write_notices() {
 #   windows-notices.sh DEST QT_SOURCE QT_PREFIX
 if [ "${BASH_SOURCE[0]}" = "$0" ]; then
   set -euo pipefail
-  source "$windows_notices_lib/windows.sh"
+  source "$windows_notices_lib/cache.sh"
   rm -rf "$1/licenses"
   windows_write_notices "$@"
   find "$1/licenses" -name '*.txt' -exec sed -i 's/\r$//; s/$/\r/' {} +
