@@ -6,7 +6,6 @@
 #include <QLocale>
 #include <QTranslator>
 
-#include "resources/resources.h"
 #include "messages/translated_text.h"
 #include "user_languages.h"
 
@@ -40,11 +39,12 @@ std::string InstallTranslations()
         // English is what the texts are written in: it ends the search.
         if (code == "en")
             return "";
-        const TranslationResource* catalogue = code.empty() ? nullptr : FindTranslationResource("trisecant_" + code);
-        if (!catalogue)
+        if (code.empty())
             continue;
+        // The catalogues are built into the program as resources
+        // (translations/CMakeLists.txt).
         auto translator = std::make_unique<QTranslator>();
-        if (!translator->load(catalogue->data, static_cast<int>(catalogue->size)))
+        if (!translator->load(QString::fromStdString(":/i18n/trisecant_" + code + ".qm")))
             continue;
         programTranslator = std::move(translator);
         QCoreApplication::installTranslator(programTranslator.get());

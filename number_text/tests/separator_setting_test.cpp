@@ -12,7 +12,6 @@
 
 #include "messages/translated_text.h"
 #include "number_text/conversion_error.h"
-#include "resources/resources.h"
 
 namespace {
 
@@ -31,10 +30,8 @@ void UseLanguage(const std::string& language)
     SetTextLookup(nullptr);
     if (language.empty())
         return;
-    const TranslationResource* resource = FindTranslationResource("trisecant_" + language);
-    ASSERT_NE(resource, nullptr) << language;
     catalogue = std::make_unique<QTranslator>();
-    ASSERT_TRUE(catalogue->load(resource->data, static_cast<int>(resource->size)));
+    ASSERT_TRUE(catalogue->load(QString::fromStdString(":/i18n/trisecant_" + language + ".qm"))) << language;
     SetTextLookup(FromCatalogue);
 }
 
