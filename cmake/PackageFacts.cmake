@@ -1,4 +1,4 @@
-# What the Windows and web packages say of this version, for CPack and for
+# What the Debian, Windows and web packages say of this version, for CPack and for
 # the packaging scripts: the version, the release date, the publisher and
 # the program's id, from the project's own settings.
 #   TRISECANT_RELEASE_EPOCH   the release date as seconds since 1970 (UTC):

@@ -24,8 +24,9 @@ echo "Building and packing into build-package/ (log: $log)"
 build_preset package "$top/$log"
 cpack --preset package >>"$log" 2>&1 || { show_build_failure "$log"; exit 1; }
 
-version=$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' build-package/CMakeCache.txt)
-deb="build-package/trisecant_${version}_$(dpkg --print-architecture).deb"
+# The package's name comes from CMake.
+source build-package/package-facts.sh
+deb="build-package/$package_name.deb"
 [ -f "$deb" ] || { echo "package.sh: $deb was not made" >&2; exit 1; }
 # Any error or warning of lintian fails the script.
 lintian --fail-on error,warning --info "$deb" >&2
