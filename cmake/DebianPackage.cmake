@@ -37,8 +37,11 @@ iteration to result.txt in the working directory.]])
 
 include(CPack)
 
-# The package's name, as DEB-DEFAULT makes it, for scripts/package.sh.
-include(${CMAKE_CURRENT_LIST_DIR}/PackageFacts.cmake)
-execute_process(COMMAND dpkg --print-architecture OUTPUT_VARIABLE debian_architecture
-                OUTPUT_STRIP_TRAILING_WHITESPACE COMMAND_ERROR_IS_FATAL ANY)
-package_facts(trisecant_${PROJECT_VERSION}_${debian_architecture})
+# The package's name, as DEB-DEFAULT makes it, for scripts/package.sh,
+# which packs on the machine the package is for.
+if(NOT CMAKE_CROSSCOMPILING)
+  include(${CMAKE_CURRENT_LIST_DIR}/PackageFacts.cmake)
+  execute_process(COMMAND dpkg --print-architecture OUTPUT_VARIABLE debian_architecture
+                  OUTPUT_STRIP_TRAILING_WHITESPACE COMMAND_ERROR_IS_FATAL ANY)
+  package_facts(trisecant_${PROJECT_VERSION}_${debian_architecture})
+endif()
