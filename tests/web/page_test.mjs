@@ -994,6 +994,16 @@ if (isChromium) {
         expect(after === before, `the form moved from ${before} to ${after} px down the page`);
       });
 
+      await check(`${name}: a second tap on Button1 at the same point clicks it again`, async () => {
+        expect(await swipeTo(page, at.Button1, size), 'swipes do not bring Button1 into view');
+        await tapAt(page, at.Button1);
+        wanted += expected.default;
+        await storedBecomes(page, wanted, 'after the first tap');
+        await tapAt(page, at.Button1);
+        wanted += expected.default;
+        await storedBecomes(page, wanted, 'after the second tap at the same point');
+      });
+
       await check(`${name}: a tap into a field, select-all, typing and Backspace replace its text; the page stays`, async () => {
         expect(await swipeTo(page, at.Edit1, size), 'swipes do not bring Edit1 into view');
         const before = await viewport(page);
