@@ -14,6 +14,7 @@
 #include <QMessageBox>
 #include <QPointer>
 #include <QScrollArea>
+#include <QWindow>
 #include <QWidget>
 #include <emscripten/bind.h>
 #include <emscripten/val.h>
@@ -134,16 +135,28 @@ void Speak(const QString& text) { emscripten::val::module_property("trisecantSpe
 
 void ShowMessageBox(QMessageBox* box, const std::function<void()>& dismissed)
 {
-    // exec() would never return in a page: the box is shown window-modally,
-    // and the rest of the work waits for its end. Its message is the page's
-    // to speak while it is shown.
+    // exec() would never return in a page: the box is shown, and the rest
+    // of the work waits for its end. It is application-modal, as exec()
+    // makes it, not window-modal, as open() would: a click on the form
+    // behind a window-modal box made Qt 6.4's web build raise the form over
+    // and over (its isWindowBlocked names the form as what blocks the form)
+    // until the stack ran out. Its message is the page's to speak while it
+    // is shown.
     box->setAttribute(Qt::WA_DeleteOnClose);
+    box->setWindowModality(Qt::ApplicationModal);
+    // That click still makes the form the active window there, and the box's
+    // keys went nowhere: as the desktop's platforms do, the activation goes
+    // back to the box.
+    QObject::connect(qApp, &QGuiApplication::focusWindowChanged, box, [box](QWindow* window) {
+        if (window && window != box->windowHandle() && box->isVisible())
+            box->activateWindow();
+    });
     QObject::connect(box, &QDialog::finished, [dismissed](int) {
         Speak(QString());
         if (dismissed)
             dismissed();
     });
-    box->open();
+    box->show();
     Speak(box->text());
 }
 

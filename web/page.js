@@ -218,10 +218,13 @@
       // A tap on a field gives the focus to a field of Qt's own for the
       // touch keyboard, which Qt keeps far up and left of the page: the
       // browser scrolled there, away from the form. It is put under the tap
-      // first, unseen, where the browser keeps it in view above its keyboard.
+      // first, unseen, where the browser keeps it in view above its keyboard;
+      // and let through the taps that follow, which it would take from the
+      // canvas there (a second tap on a button).
       for (const field of document.querySelectorAll('body > input'))
         Object.assign(field.style, { position: 'absolute', left: event.pageX + 'px', top: event.pageY + 'px',
-                                     width: '1px', height: '1px', padding: '0', border: '0', opacity: '0' });
+                                     width: '1px', height: '1px', padding: '0', border: '0', opacity: '0',
+                                     pointerEvents: 'none' });
       const where = { clientX: event.clientX, clientY: event.clientY, pointerId: event.pointerId,
                       pointerType: 'mouse', isPrimary: true, button: 0, bubbles: true, cancelable: true };
       tapping = true;

@@ -105,6 +105,9 @@ async function openPage(browser, language, folder = '/', beforeLoad = [], query 
     page.on('console', (message) => console.log(`   page: ${message.text()}`));
     page.on('pageerror', (error) => console.log(`   page error: ${error.message}`));
   }
+  // What the page's scripts and the program threw and did not catch.
+  page.errors = [];
+  page.on('pageerror', (error) => page.errors.push(error.message));
   page.foreign = [];
   page.on('request', (request) => {
     if (!request.url().startsWith(origin) && !request.url().startsWith('blob:') &&
@@ -192,6 +195,24 @@ async function clickShowsABox(page) {
   await sleep(400);
   const after = await canvasPicture(page);
   return during !== before && after !== during;
+}
+
+const spokenText = (page) => page.$eval('#spoken', (element) => element.textContent);
+
+// A click on the form behind the box that is shown (press does it) is
+// ignored, as a modal box ignores it on the desktop: the page throws
+// nothing, the box stays, and Enter (its OK) still closes it.
+async function clickBehindTheBox(page, press) {
+  const message = await spokenText(page);
+  expect(message.includes('(Edit1)'), `no box named Edit1 is shown (the live region says "${message}")`);
+  const errors = page.errors.length;
+  await press();
+  await sleep(500);
+  expect(page.errors.length === errors, `the page threw: ${page.errors.slice(errors).join('; ')}`);
+  expect((await spokenText(page)) === message, `the box went: the live region says "${await spokenText(page)}"`);
+  await page.keyboard.press('Enter');
+  await sleep(400);
+  expect((await spokenText(page)) === '', 'Enter did not close the box');
 }
 
 // The pixels of a PNG of 8-bit RGB or RGBA rows, as Qt writes them:
@@ -335,6 +356,20 @@ try {
     await clickAt(page, at.Button1);
     wanted += expected.typed;
     await storedBecomes(page, wanted, 'after typing into the field the box named');
+  });
+
+  await check('a click on the form behind its box is ignored: no page error, Enter closes the box, the form then works', async () => {
+    await typeInto(page, 'Edit1', 'abc');
+    await clickAt(page, at.Button1);
+    await sleep(500);
+    await clickBehindTheBox(page, () => clickAt(page, at.Button1));
+    expect((await stored(page)) === wanted, 'the file changed');
+    // The box's field has the focus, its text selected.
+    await page.keyboard.type('0,6', { delay: 20 });
+    await clickAt(page, at.Button1);
+    wanted += expected.typed;
+    await storedBecomes(page, wanted, 'after typing into the field the box named');
+    expect(page.errors.length === 0, `the page threw: ${page.errors.join('; ')}`);
   });
 
   if (isChromium) {
@@ -994,6 +1029,16 @@ if (isChromium) {
         expect(after === before, `the form moved from ${before} to ${after} px down the page`);
       });
 
+      await check(`${name}: a second tap on Button1 at the same point clicks it again`, async () => {
+        expect(await swipeTo(page, at.Button1, size), 'swipes do not bring Button1 into view');
+        await tapAt(page, at.Button1);
+        wanted += expected.default;
+        await storedBecomes(page, wanted, 'after the first tap');
+        await tapAt(page, at.Button1);
+        wanted += expected.default;
+        await storedBecomes(page, wanted, 'after the second tap at the same point');
+      });
+
       await check(`${name}: a tap into a field, select-all, typing and Backspace replace its text; the page stays`, async () => {
         expect(await swipeTo(page, at.Edit1, size), 'swipes do not bring Edit1 into view');
         const before = await viewport(page);
@@ -1011,6 +1056,31 @@ if (isChromium) {
         await tapAt(page, at.Button1);
         wanted += expected.typed;
         await storedBecomes(page, wanted, 'after typing "0,7", Backspace and "6" into Edit1 and a tap on Button1');
+      });
+
+      await check(`${name}: a tap on the form behind its box is ignored, Enter closes the box, the form then works`, async () => {
+        const typeAfterTap = async (field, text) => {
+          expect(await swipeTo(page, at[field], size), `swipes do not bring ${field} into view`);
+          await tapAt(page, at[field]);
+          await page.keyboard.down('Control');
+          await page.keyboard.press('KeyA');
+          await page.keyboard.up('Control');
+          await page.keyboard.type(text, { delay: 20 });
+        };
+        const tapButton1 = async () => {
+          expect(await swipeTo(page, at.Button1, size), 'swipes do not bring Button1 into view');
+          await tapAt(page, at.Button1);
+        };
+        await typeAfterTap('Edit1', 'abc');
+        await tapButton1();
+        await sleep(500);
+        await clickBehindTheBox(page, tapButton1);
+        expect((await stored(page)) === wanted, 'the file changed');
+        await typeAfterTap('Edit1', '0,6');
+        await tapButton1();
+        wanted += expected.typed;
+        await storedBecomes(page, wanted, 'after typing "0,6" into Edit1 and a tap on Button1');
+        expect(page.errors.length === 0, `the page threw: ${page.errors.join('; ')}`);
       });
 
       await check(`${name}: spreading two fingers zooms in, and pinching them zooms out again`, async () => {
