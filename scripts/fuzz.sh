@@ -4,7 +4,7 @@
 # into build-fuzz/ and runs its CTest tests (label fuzz), one for each of a
 # comma, a point and a two-byte-separator locale: first a few 1 MB texts, then
 # inputs grown from the seed corpus in fuzz/corpus for a bounded time
-# (TRISECANT_FUZZ_SECONDS, 30 s unless set). Any finding fails that locale's
+# (TRISECANT_FUZZ_SECONDS, 10 s unless set). Any finding fails that locale's
 # test; its input is kept in build-fuzz/fuzz/, the fuzzer's output in
 # build-fuzz/fuzz/fuzz-LOCALE.log.
 # Usage: fuzz.sh [SECONDS_PER_LOCALE]
