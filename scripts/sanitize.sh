@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Builds the whole project with AddressSanitizer and UndefinedBehaviorSanitizer
-# (g++, workflow preset sanitize) into build-sanitize/ and runs every test
-# there, the real window's too. Any finding fails its test; leaks inside
+# (g++ -O1, workflow preset sanitize) into build-sanitize/ and runs every test
+# there, the real window's too, but not the screen reader's. Any finding fails its test; leaks inside
 # system libraries are suppressed by tests/sanitizer/lsan.supp, never leaks
 # of our own code. The output of the build and the tests is in
 # build-sanitize/workflow.log.
