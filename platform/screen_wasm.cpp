@@ -8,14 +8,21 @@
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QKeySequence>
+#include <QFontMetrics>
+#include <QLabel>
+#include <QLayout>
 #include <QImage>
 #include <QImageWriter>
 #include <QMenu>
 #include <QMessageBox>
 #include <QPointer>
+#include <QRect>
+#include <QScreen>
 #include <QScrollArea>
+#include <QStringList>
 #include <QWindow>
 #include <QWidget>
+#include <algorithm>
 #include <emscripten/bind.h>
 #include <emscripten/val.h>
 #include <vector>
@@ -131,6 +138,56 @@ namespace {
 // and emptied again once it no longer holds.
 void Speak(const QString& text) { emscripten::val::module_property("trisecantSpeak")(text.toStdString()); }
 
+// Where a box stands on the canvas, in its CSS pixels, or an empty
+// rectangle once it is gone: on a touchscreen the page shows a part of the
+// form only, and Qt puts a box in the form's middle, often out of that
+// part, where a tap on Button1 seemed to do nothing (page.js brings it into
+// view).
+void TellBoxPlace(const QRect& place)
+{
+    emscripten::val::module_property("trisecantBoxPlace")(place.x(), place.y(), place.width(), place.height());
+}
+
+// A box no wider than the part of the form that the screen shows, as the
+// page says it (0 where the canvas is all in view): Qt makes a box with a
+// long message half as wide as the form, 508 pixels, which did not fit a
+// phone held upright. The message is broken into lines that fit there
+// before the box is shown, since Qt's web build moved a shown box that was
+// made narrower but went on drawing it at its first size.
+void FitBoxToTheView(QMessageBox* box)
+{
+    // A margin on each side, so that the box's edges are seen, and the
+    // frame that Qt draws around a box on the canvas.
+    constexpr int margin = 8;
+    constexpr int frame = 8;
+    const int viewWidth = emscripten::val::module_property("trisecantViewWidth")().as<int>();
+    QLabel* label = nullptr;
+    for (QLabel* child : box->findChildren<QLabel*>())
+        if (child->text() == box->text())
+            label = child;
+    if (viewWidth <= 0 || !label || !box->layout())
+        return;
+    label->setWordWrap(false);
+    const int besideText = box->layout()->totalMinimumSize().width() - label->minimumSizeHint().width();
+    const int textWidth = std::max(viewWidth - 2 * margin - frame - besideText, 1);
+    const QFontMetrics metrics(label->font());
+    QStringList lines;
+    for (const QString& paragraph : box->text().split(QLatin1Char('\n'))) {
+        QString line;
+        for (const QString& word : paragraph.split(QLatin1Char(' '))) {
+            const QString longer = line.isEmpty() ? word : line + QLatin1Char(' ') + word;
+            if (!line.isEmpty() && metrics.horizontalAdvance(longer) > textWidth) {
+                lines.push_back(line);
+                line = word;
+            } else {
+                line = longer;
+            }
+        }
+        lines.push_back(line);
+    }
+    box->setText(lines.join(QLatin1Char('\n')));
+}
+
 }  // namespace
 
 void ShowMessageBox(QMessageBox* box, const std::function<void()>& dismissed)
@@ -153,11 +210,16 @@ void ShowMessageBox(QMessageBox* box, const std::function<void()>& dismissed)
     });
     QObject::connect(box, &QDialog::finished, [dismissed](int) {
         Speak(QString());
+        TellBoxPlace(QRect());
         if (dismissed)
             dismissed();
     });
+    const QString message = box->text();
+    FitBoxToTheView(box);
     box->show();
-    Speak(box->text());
+    Speak(message);
+    // show() has placed and sized the box; the screen is the canvas.
+    TellBoxPlace(box->frameGeometry().translated(-box->screen()->geometry().topLeft()));
 }
 
 void ShowContextMenu(const QList<QAction*>& actions, QPoint globalPosition, QWidget* parent)

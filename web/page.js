@@ -341,6 +341,37 @@
       // call has returned.
       setTimeout(() => module.qtResizeAllScreens(null), 0);
     },
+    // Called by the program with a box's place on the canvas when it shows
+    // the box, and with an empty one once the box is gone. On a touchscreen
+    // the screen shows a part of the form only, and Qt puts a box in the
+    // form's middle, often out of view: a tap on Button1 seemed to do
+    // nothing. An unseen element of the page on the box's place is scrolled
+    // to the middle of the screen, as far as the page goes, which the
+    // browser does for its visual viewport too, at any zoom.
+    trisecantBoxPlace(left, top, width, height) {
+      if (!touchScreen) return;
+      let place = document.getElementById('box-place');
+      if (!place) {
+        place = document.createElement('div');
+        place.id = 'box-place';
+        place.setAttribute('aria-hidden', 'true');
+        document.body.appendChild(place);
+      }
+      place.hidden = width <= 0 || height <= 0;
+      if (place.hidden) return;
+      const form = canvas.getBoundingClientRect();
+      Object.assign(place.style, { left: form.left + window.scrollX + left + 'px',
+                                   top: form.top + window.scrollY + top + 'px', width: width + 'px',
+                                   height: height + 'px' });
+      // After the tap that brought the box, whose click is still running.
+      setTimeout(() => place.scrollIntoView({ block: 'center', inline: 'center' }), 0);
+    },
+    // Called by the program when it shows a box: the width in CSS pixels of
+    // what the screen shows of the form now (zoom considered), where the
+    // box should fit; 0 where the canvas is all in view.
+    trisecantViewWidth() {
+      return touchScreen ? Math.floor(window.visualViewport.width) : 0;
+    },
     // Called by the program when Tab leaves the form's first or last stop.
     trisecantFocusLeaves(direction) {
       const buttons = barButtons();

@@ -986,6 +986,27 @@ async function swipeTo(page, point, [width, height]) {
   return (await onScreen(page, point)).shown;
 }
 
+// The message box's place on the canvas, as the program reported it to the
+// page (a box inside it, its place in the form's client area), and that
+// rectangle on the screen now, in CSS pixels of the visual viewport, with
+// whether the whole of it is on the screen; null while no box is shown.
+async function boxOnScreen(page) {
+  return page.evaluate(() => {
+    const place = document.getElementById('box-place');
+    if (!place || place.hidden) return null;
+    const box = place.getBoundingClientRect();
+    const form = document.getElementById('screen').getBoundingClientRect();
+    const view = window.visualViewport;
+    const left = (box.left + window.scrollX - view.pageLeft) * view.scale;
+    const top = (box.top + window.scrollY - view.pageTop) * view.scale;
+    const right = left + box.width * view.scale;
+    const bottom = top + box.height * view.scale;
+    return { inForm: [box.left - form.left, box.top - form.top, box.width, box.height],
+             onScreen: [left, top, right, bottom],
+             shown: left >= 0 && top >= 0 && right <= view.width * view.scale && bottom <= view.height * view.scale };
+  });
+}
+
 async function tapAt(page, point) {
   const { point: [x, y], shown } = await onScreen(page, point);
   expect(shown, `the point ${point} of the form is not on the screen`);
@@ -1080,6 +1101,33 @@ if (isChromium) {
         await tapButton1();
         wanted += expected.typed;
         await storedBecomes(page, wanted, 'after typing "0,6" into Edit1 and a tap on Button1');
+        expect(page.errors.length === 0, `the page threw: ${page.errors.join('; ')}`);
+      });
+
+      await check(`${name}: a box after a tap on Button1 comes into view, and a tap on its OK closes it`, async () => {
+        expect(await swipeTo(page, at.Edit1, size), 'swipes do not bring Edit1 into view');
+        await tapAt(page, at.Edit1);
+        await page.keyboard.down('Control');
+        await page.keyboard.press('KeyA');
+        await page.keyboard.up('Control');
+        await page.keyboard.type('abc', { delay: 20 });
+        expect(await swipeTo(page, at.Button1, size), 'swipes do not bring Button1 into view');
+        expect((await boxOnScreen(page)) === null, 'a box is reported before the tap');
+        await tapAt(page, at.Button1);
+        await sleep(800);
+        const message = await spokenText(page);
+        expect(message.includes('(Edit1)'), `no box named Edit1 is shown (the live region says "${message}")`);
+        const box = await boxOnScreen(page);
+        expect(box !== null, 'no place of the box was reported');
+        expect(box.shown, `the box, at ${box.onScreen.map(Math.round)} on the screen, is not wholly in view`);
+        // The box's only button, OK (80 × 26 pixels), stands at its lower
+        // right corner, 15 and 14 pixels in from its edges.
+        const [left, top, boxWidth, boxHeight] = box.inForm;
+        await tapAt(page, [left + boxWidth - 15 - 40, top + boxHeight - 14 - 13]);
+        await sleep(400);
+        expect((await spokenText(page)) === '', 'the tap on OK did not close the box');
+        expect((await boxOnScreen(page)) === null, 'the box is still reported after it closed');
+        expect((await stored(page)) === wanted, 'the file changed');
         expect(page.errors.length === 0, `the page threw: ${page.errors.join('; ')}`);
       });
 
