@@ -1,18 +1,18 @@
 #include "screen.h"
 
+#include <QApplication>
 #include <QBuffer>
 #include <QByteArray>
 #include <QClipboard>
 #include <QFileDialog>
-#include <QApplication>
-#include <QGuiApplication>
-#include <QKeyEvent>
-#include <QKeySequence>
 #include <QFontMetrics>
-#include <QLabel>
-#include <QLayout>
+#include <QGuiApplication>
 #include <QImage>
 #include <QImageWriter>
+#include <QKeyEvent>
+#include <QKeySequence>
+#include <QLabel>
+#include <QLayout>
 #include <QMenu>
 #include <QMessageBox>
 #include <QPointer>
@@ -20,8 +20,8 @@
 #include <QScreen>
 #include <QScrollArea>
 #include <QStringList>
-#include <QWindow>
 #include <QWidget>
+#include <QWindow>
 #include <algorithm>
 #include <emscripten/bind.h>
 #include <emscripten/val.h>
