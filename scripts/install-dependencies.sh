@@ -10,6 +10,7 @@ run_packages=(
   g++ cmake make            # the build
   qt6-base-dev              # Qt 6 Widgets
   qt6-l10n-tools            # lrelease, which compiles the translations, and lupdate
+  qt6-tools-dev             # Qt6LinguistTools' CMake package: qt_add_translations
   qt6-translations-l10n     # Qt's own texts (a message box's buttons) in the user's language
   librsvg2-bin icoutils     # rsvg-convert and icotool: the icon's PNGs and .ico from its SVG
   python3                   # writes the window icon's pixels; reads ctest's JUnit file for the checks' counts
