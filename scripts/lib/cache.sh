@@ -86,7 +86,7 @@ cache_build() {
   local dest=$1 log=$2 name=$3 note=$4 build=$5 start=$SECONDS
   [ -d "$dest" ] && return 0
   echo "Building $name${note:+ $note} (log: $log)"
-  cache_in_place "$dest" "$log" "$build" || return 1
+  with_ticker "building $name" cache_in_place "$dest" "$log" "$build" || return 1
   echo "$name built in $((SECONDS - start)) s"
 }
 

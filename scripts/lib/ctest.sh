@@ -14,13 +14,29 @@ run_workflow() {
   mkdir -p "$dir" && rm -f "$dir/junit.xml" && exec {output}>"$log" || return 1
   # The presets are read from the current directory; the jobs are those of
   # the build and of ctest, which a workflow cannot be given otherwise.
-  while IFS= read -r line; do
+  # A line a minute says that it goes on: how long, and how many tests are done.
+  local status last_tick=$SECONDS done_tests= partial= doing
+  while :; do
+    IFS= read -r -t 5 line && status=0 || status=$?
+    line=$partial$line partial=
+    if [ "$status" -gt 128 ]; then
+      partial=$line  # a timeout keeps what it read of the line
+      if [ $((SECONDS - last_tick)) -ge 60 ]; then
+        last_tick=$SECONDS
+        if [ -n "$tested" ]; then doing="running the tests"; else doing=building; fi
+        step "still $doing ($(duration $((SECONDS - phase_started)))${done_tests:+; $done_tests tests done})"
+      fi
+      continue
+    fi
+    [ "$status" -eq 0 ] || [ -n "$line" ] || break
     printf '%s\n' "$line" >&"$output"
+    [[ $line =~ ^\ *([0-9]+/[0-9]+)\ Test\  ]] && done_tests=${BASH_REMATCH[1]}
     if [[ $line == "Executing workflow step "*": test preset "* ]] && [ -z "$tested" ]; then
-      tested=1
+      tested=1 last_tick=$SECONDS
       passed
       step "built${what:+ $what} ($(duration $((SECONDS - phase_started)))); running the tests"
     fi
+    [ "$status" -eq 0 ] || break
   done < <(cd "$trisecant_top" &&
              CMAKE_BUILD_PARALLEL_LEVEL=$build_jobs CTEST_PARALLEL_LEVEL=$build_jobs \
                cmake --workflow --preset "$preset" 2>&1)

@@ -30,13 +30,31 @@ missing_packages() {
   done
 }
 
-# The log of this run's installs, made when first needed and shared with the
-# scripts this one starts: one file per run, so that no log grows from run to
-# run. Sets TRISECANT_SETUP_LOG.
-make_setup_log() {
-  [ -n "${TRISECANT_SETUP_LOG:-}" ] && return 0
-  TRISECANT_SETUP_LOG=$(mktemp "${TMPDIR:-/tmp}/trisecant-setup.XXXXXX.log") || return 1
-  export TRISECANT_SETUP_LOG
+# A log for one install step, in the temporary folder: kept, and named, only
+# when the step fails (run_logged), removed when it succeeds.
+new_setup_log() { mktemp "${TMPDIR:-/tmp}/trisecant-setup.XXXXXX.log"; }
+
+# with_ticker WHAT COMMAND...: runs COMMAND, and says every minute that WHAT
+# goes on, so that a long step is never silent.
+with_ticker() {
+  local what=$1 ticker status=0
+  shift
+  (
+    trap 'kill "$nap" 2>/dev/null; exit 0' TERM
+    minutes=0
+    while :; do
+      sleep 60 &
+      nap=$!
+      wait "$nap"
+      minutes=$((minutes + 1))
+      echo "   still $what ($minutes min)"
+    done
+  ) &
+  ticker=$!
+  "$@" || status=$?
+  kill "$ticker" 2>/dev/null
+  wait "$ticker" 2>/dev/null
+  return "$status"
 }
 
 # Runs a command with its output in the log; shows the log if it fails.
@@ -47,6 +65,7 @@ run_logged() {
     echo "trisecant: failed: $*" >&2
     echo "--- last lines of $log ---" >&2
     tail -n 40 "$log" >&2
+    echo "--- the whole log is in $log" >&2
     return 1
   fi
 }
@@ -59,14 +78,15 @@ ensure_packages() {
     echo "trisecant: these packages are missing; run as root: apt-get install ${missing[*]}" >&2
     return 1
   fi
-  make_setup_log || return 1
-  local log=$TRISECANT_SETUP_LOG
-  echo "Installing ${missing[*]} (log: $log)"
+  local log
+  log=$(new_setup_log) || return 1
+  echo "Installing ${missing[*]}"
   # Several set-ups may run at once: wait for dpkg's lock instead of failing.
   local wait_for_lock=(-o DPkg::Lock::Timeout=600)
-  run_logged "$log" as_root apt-get "${wait_for_lock[@]}" update &&
-    run_logged "$log" as_root env DEBIAN_FRONTEND=noninteractive \
-      apt-get "${wait_for_lock[@]}" install -y --no-install-recommends "${missing[@]}"
+  with_ticker "installing" run_logged "$log" as_root apt-get "${wait_for_lock[@]}" update &&
+    with_ticker "installing" run_logged "$log" as_root env DEBIAN_FRONTEND=noninteractive \
+      apt-get "${wait_for_lock[@]}" install -y --no-install-recommends "${missing[@]}" &&
+    rm -f "$log"
 }
 
 # ensure_locale NAME (for example de_DE): generates NAME.UTF-8 when missing.
@@ -83,7 +103,8 @@ ensure_locale() {
   fi
   compact=$(printf '%s.utf8' "$1" | tr '[:upper:]' '[:lower:]')
   locale -a 2>/dev/null | tr '[:upper:]' '[:lower:]' | grep -qx "$compact" && return 0
-  make_setup_log || return 1
+  local log
+  log=$(new_setup_log) || return 1
   echo "Generating the $1.UTF-8 locale"
-  run_logged "$TRISECANT_SETUP_LOG" as_root localedef -i "$1" -f UTF-8 "$1.UTF-8"
+  run_logged "$log" as_root localedef -i "$1" -f UTF-8 "$1.UTF-8" && rm -f "$log"
 }
