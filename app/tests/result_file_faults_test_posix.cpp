@@ -245,6 +245,9 @@ protected:
     {
         if (reader_ >= 0)
             ::close(reader_);
+        // The full disk's tmpfs, where it had to be mounted outside a namespace.
+        if (::geteuid() == 0)
+            ::umount2("disk", MNT_DETACH);
     }
 
     Fault Made(FaultKind kind);
@@ -328,13 +331,18 @@ Fault ResultFileFaultTest::Made(FaultKind kind)
         return {.name = fault.name, .prepare = [make = fault.make] { make(); }, .message = fault.message};
     }
     case FaultKind::FullDisk:
-        // A disk of one page in a mount namespace of the child's own, filled
-        // by sound clicks until the next one cannot end.
+        // A disk of one page, filled by sound clicks until the next one cannot
+        // end: in a mount namespace of the child's own, or, where it can have
+        // none (in a chroot "/" is no mount point), mounted by root where
+        // every process sees it, and taken away by TearDown.
         return {.name = "a full disk inside a row",
                 .make = [this]() -> std::optional<std::string> {
-                    if (::unshare(CLONE_NEWNS) != 0 ||
-                        ::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0 ||
-                        ::mount("tmpfs", "disk", "tmpfs", 0, ("size=" + std::to_string(page_)).c_str()) != 0)
+                    const bool ownNamespace = ::unshare(CLONE_NEWNS) == 0 &&
+                                              ::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) == 0;
+                    const int namespaceError = errno;
+                    if (!ownNamespace && ::geteuid() != 0)
+                        return std::string("no tmpfs of our own: ") + std::strerror(namespaceError);
+                    if (::mount("tmpfs", "disk", "tmpfs", 0, ("size=" + std::to_string(page_)).c_str()) != 0)
                         return std::string("no tmpfs of our own: ") + std::strerror(errno);
                     if (::chdir("disk") != 0)
                         return std::string("chdir: ") + std::strerror(errno);
