@@ -1,0 +1,206 @@
+#!/usr/bin/env bash
+# Runs a command as a newcomer runs it on a new Debian 12 machine: in a new
+# root made by debootstrap (--variant=minbase, with git and ca-certificates,
+# apt configured as on this machine), into which this checkout's HEAD is
+# cloned. Nothing that this machine has installed can then hide a missing
+# install step. The root has its own mount and PID namespaces: it sees only
+# its own processes, every mount goes with it, and so does every process it
+# started. It is entered with pivot_root, not chroot, so that the kernel does
+# not treat it as a chroot (which refuses new user namespaces).
+#
+# Usage: scripts/fresh-machine.sh [OPTION...] [--] COMMAND...
+#   COMMAND runs under bash in the clone (/root/trisecant), as root, with a
+#   new login's environment: env -i, a plain PATH, HOME=/root, no LANG.
+# Options:
+#   --cache     carries the dependency cache (the Qt, GoogleTest and Wine
+#               prefixes that the Windows and web set-ups build, not install)
+#               into the root, as TRISECANT_CACHE
+#   --display   passes this machine's X display ($DISPLAY) into the root
+#   --root DIR  makes the root in DIR (a new folder), so that a caller can look
+#               into it while COMMAND runs; else in the cache's fresh-machine/
+#   --keep      keeps the root afterwards and names its folder
+#   --jobs N    TRISECANT_JOBS for COMMAND's builds
+# After COMMAND, the root's HOME and /tmp are compared with what they held
+# before it (the clone and the caches aside); a difference is listed and
+# fails the run. The exit code is COMMAND's, or 1 for such a difference.
+#
+# The pristine root is kept as a tar file in the cache's fresh-machine/ and
+# made anew when it is older than a week. Needs root rights; installs
+# debootstrap where it is missing.
+set -euo pipefail
+top="$(cd "$(dirname "$0")/.." && pwd)"
+source "$top/scripts/lib/packages.sh"
+source "$top/scripts/lib/cache.sh"
+
+carry_cache= display= root= keep= jobs=
+while [ $# -gt 0 ]; do
+  case "$1" in
+    --cache) carry_cache=1 ;;
+    --display) display=1 ;;
+    --root) root=$2; shift ;;
+    --keep) keep=1 ;;
+    --jobs) jobs=$2; shift ;;
+    --) shift; break ;;
+    -*) echo "fresh-machine: unknown option $1" >&2; exit 2 ;;
+    *) break ;;
+  esac
+  shift
+done
+[ $# -gt 0 ] || { echo "usage: $0 [--cache] [--display] [--root DIR] [--keep] [--jobs N] [--] COMMAND..." >&2; exit 2; }
+[ "$(id -u)" -eq 0 ] || { echo "fresh-machine: needs root (debootstrap, mounts): run it as root or with sudo" >&2; exit 1; }
+[ -z "$display" ] || [ -n "${DISPLAY:-}" ] || { echo "fresh-machine: --display, but DISPLAY is not set" >&2; exit 2; }
+
+ensure_packages debootstrap util-linux
+store="$(cache_folder)/fresh-machine"
+mkdir -p "$store"
+
+# --- the pristine root ---------------------------------------------------------
+
+# The mirrors as this machine's apt has them: the first deb URI of Debian's
+# archive and of its security archive.
+machine_mirror() {
+  apt-get indextargets --format '$(REPO_URI) $(RELEASE)' 'Created-By: Packages' 2>/dev/null |
+    awk -v want="$1" '($2 ~ /-security$/) == (want == "security") { print $1; exit }'
+}
+
+make_pristine() {
+  local tar=$1 work mirror
+  mirror=$(machine_mirror debian)
+  [ -n "$mirror" ] || mirror=http://deb.debian.org/debian/
+  work=$(mktemp -d "$store/making.XXXXXX")
+  echo "Making a new Debian 12 root with debootstrap from $mirror"
+  if ! debootstrap --variant=minbase --include=git,ca-certificates bookworm "$work/root" "$mirror" \
+    >"$work/debootstrap.log" 2>&1; then
+    tail -n 30 "$work/debootstrap.log" >&2
+    rm -rf --one-file-system "$work"
+    return 1
+  fi
+  # apt as on this machine: its sources (the security and updates suites
+  # with them) and its own settings, those that no Debian package ships.
+  rm -f "$work/root/etc/apt/sources.list"
+  cp /etc/apt/sources.list.d/*.sources "$work/root/etc/apt/sources.list.d/" 2>/dev/null || true
+  [ -f /etc/apt/sources.list ] && cp /etc/apt/sources.list "$work/root/etc/apt/"
+  local setting
+  for setting in /etc/apt/apt.conf.d/*; do
+    dpkg -S "$setting" >/dev/null 2>&1 || cp "$setting" "$work/root/etc/apt/apt.conf.d/"
+  done
+  rm -rf "$work/root/var/cache/apt/archives/"*.deb "$work/root/var/lib/apt/lists/"*_Packages
+  tar -C "$work/root" -cf "$work/root.tar" . && mv "$work/root.tar" "$tar"
+  rm -rf --one-file-system "$work"
+}
+
+pristine="$store/bookworm-minbase.tar"
+exec {lock}>"$pristine.lock"
+flock "$lock"
+if [ ! -f "$pristine" ] || [ -n "$(find "$pristine" -mtime +7)" ]; then
+  started=$SECONDS
+  make_pristine "$pristine"
+  echo "New root made in $((SECONDS - started)) s"
+fi
+exec {lock}>&-
+
+# --- this root -----------------------------------------------------------------
+
+started=$SECONDS
+if [ -n "$root" ]; then
+  [ ! -e "$root" ] || { echo "fresh-machine: $root exists" >&2; exit 2; }
+  mkdir -p "$root"
+  root=$(realpath "$root")
+else
+  mkdir -p "$store/roots"
+  root=$(mktemp -d "$store/roots/root.XXXXXX")
+fi
+remove_root() {
+  if [ -n "$keep" ]; then
+    echo "fresh-machine: kept the root in $root"
+  else
+    # Nothing is mounted here outside the root's own mount namespace, which
+    # ended with its last process.
+    rm -rf --one-file-system "$root"
+  fi
+}
+trap remove_root EXIT
+tar -C "$root" -xf "$pristine"
+cp -L /etc/resolv.conf "$root/etc/resolv.conf"
+
+# The machine's own trust settings: the certificate files that its
+# variables name (NODE_EXTRA_CA_CERTS and the like) come along, under
+# /etc/machine-trust, and the variables point there. They belong to this
+# machine (its network's proxy, say), not to Debian.
+trust=()
+while IFS='=' read -r name value; do
+  case "$name" in *CA_CERT* | *CA_BUNDLE* | *CAINFO* | *SSL_CERT_FILE* | *_CERT_FILE | *SSL_ROOTS*) ;; *) continue ;; esac
+  [ -f "$value" ] || continue
+  mkdir -p "$root/etc/machine-trust$(dirname "$value")"
+  cp -L "$value" "$root/etc/machine-trust$value"
+  trust+=("$name=/etc/machine-trust$value")
+done < <(env)
+
+git clone --quiet --no-hardlinks "$top" "$root/root/trisecant"
+if [ -n "$(git -C "$top" status --porcelain --untracked-files=no)" ]; then
+  echo "fresh-machine: note: uncommitted changes are not in the root, which has HEAD ($(git -C "$top" rev-parse --short HEAD))"
+fi
+
+environment=(PATH=/usr/local/sbin:/usr/local/bin:/usr/sbin:/usr/bin:/sbin:/bin HOME=/root TERM=dumb "${trust[@]}")
+mounts=()
+if [ -n "$carry_cache" ]; then
+  mkdir -p "$root/var/cache/trisecant"
+  mounts+=("$(cache_folder)" /var/cache/trisecant)
+  environment+=(TRISECANT_CACHE=/var/cache/trisecant)
+fi
+if [ -n "$display" ]; then
+  mkdir -p "$root/tmp/.X11-unix"
+  mounts+=(/tmp/.X11-unix /tmp/.X11-unix)
+  environment+=("DISPLAY=$DISPLAY")
+fi
+[ -z "$jobs" ] || environment+=("TRISECANT_JOBS=$jobs")
+[ -z "${CI:-}" ] || environment+=("CI=$CI")
+echo "fresh-machine: a new Debian 12 root in $root, ready in $((SECONDS - started)) s; running: $*"
+
+# What HOME and /tmp hold: paths with their sizes (folders without).
+inventory() {
+  (cd "$root" && find root tmp -xdev \( -path root/trisecant -o -path root/.cache -o -path tmp/.X11-unix \) -prune \
+    -o -printf '%y %p %s\n' | awk '$1 == "d" { $3 = "" } { print }' | sort)
+}
+inventory >"$root.before"
+
+# Enters the root: in new mount and PID namespaces, the root bound onto
+# itself so that it is a mount point of its own, the system's file systems
+# mounted in it, then pivot_root into it and the old root gone.
+enter() {
+  local root=$1 count=$2
+  shift 2
+  mount --bind "$root" "$root"
+  mount -t proc proc "$root/proc"
+  mount --rbind /sys "$root/sys" && mount --make-rslave "$root/sys"
+  mount --rbind /dev "$root/dev" && mount --make-rslave "$root/dev"
+  mount -t tmpfs -o mode=1777 tmpfs "$root/dev/shm"
+  local i
+  for ((i = 0; i < count; i += 2)); do
+    mount --bind "${@:i+1:1}" "$root${@:i+2:1}"
+  done
+  shift "$count"
+  cd "$root"
+  mkdir -p .old-root
+  pivot_root . .old-root
+  cd /
+  umount -l /.old-root
+  rmdir /.old-root
+  cd /root/trisecant
+  exec /usr/bin/env -i "$@"
+}
+
+status=0
+unshare --mount --pid --fork --propagation private \
+  bash -c "$(declare -f enter); enter \"\$@\"" enter "$root" "${#mounts[@]}" "${mounts[@]}" \
+  "${environment[@]}" /bin/bash -c "$*" || status=$?
+
+inventory >"$root.after"
+if ! cmp -s "$root.before" "$root.after"; then
+  echo "fresh-machine: the command changed the root's HOME or /tmp (+ made, - removed):" >&2
+  diff "$root.before" "$root.after" | grep '^[<>]' | sed 's/^</-/; s/^>/+/' | head -n 40 >&2 || true
+  [ "$status" -ne 0 ] || status=1
+fi
+rm -f "$root.before" "$root.after"
+echo "fresh-machine: done in $((SECONDS - started)) s with exit code $status"
+exit "$status"
