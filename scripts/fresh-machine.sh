@@ -10,7 +10,8 @@
 #
 # Usage: scripts/fresh-machine.sh [OPTION...] [--] COMMAND...
 #   COMMAND runs under bash in the clone (/root/trisecant), as root, with a
-#   new login's environment: env -i, a plain PATH, HOME=/root, no LANG.
+#   new login's environment: env -i, a plain PATH, HOME=/root, no LANG, and
+#   XDG_RUNTIME_DIR=/run/user/0.
 # Options:
 #   --cache     carries the dependency cache (the Qt, GoogleTest and Wine
 #               prefixes that the Windows and web set-ups build, not install)
@@ -141,7 +142,10 @@ if [ -n "$(git -C "$top" status --porcelain --untracked-files=no)" ]; then
   echo "fresh-machine: note: uncommitted changes are not in the root, which has HEAD ($(git -C "$top" rev-parse --short HEAD))"
 fi
 
-environment=(PATH=/usr/local/sbin:/usr/local/bin:/usr/sbin:/usr/bin:/sbin:/bin HOME=/root TERM=dumb "${trust[@]}")
+# A login's runtime folder, which a desktop session's login manager makes.
+mkdir -m 700 -p "$root/run/user/0"
+environment=(PATH=/usr/local/sbin:/usr/local/bin:/usr/sbin:/usr/bin:/sbin:/bin HOME=/root TERM=dumb
+  XDG_RUNTIME_DIR=/run/user/0 "${trust[@]}")
 mounts=()
 if [ -n "$carry_cache" ]; then
   mkdir -p "$root/var/cache/trisecant"

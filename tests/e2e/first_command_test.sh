@@ -2,8 +2,9 @@
 # The README's first command on a new Debian 12 machine: scripts/run.sh in a
 # new root (scripts/fresh-machine.sh) with this machine's Xvfb display and
 # nothing else installed. It must install what it needs, build, and show the
-# window "Form1"; a click of Button1 must append the default triangle's
-# block to result.txt in the folder it was started from. The display then
+# window "Form1"; the default triangle typed in the C locale's notation and a
+# click of Button1 must append its block to result.txt in the folder it was
+# started from. The display then
 # goes away, and the program must end as it does then: exit code 1, one line.
 # Needs root rights (the root); installs Xvfb and xdotool here, outside the
 # root, where they cannot stand in for anything the root lacks.
@@ -47,8 +48,17 @@ while [ -z "$window" ]; do
     [ $(((SECONDS - started) % 60)) -ne 0 ] || echo "   $((SECONDS - started)) s: $(tail -n 1 "$work/run.log")"
   fi
 done
-echo "   the window Form1 after $((SECONDS - started)) s; clicking Button1"
+echo "   the window Form1 after $((SECONDS - started)) s; typing the default triangle, clicking Button1"
 
+# A new login has no LANG: the C locale, whose decimal point the fields then
+# read, so the default texts (written with a comma) are typed anew with it.
+xdotool windowfocus --sync "$window"
+type_into "$window" 120 10 "0.5"
+type_into "$window" 300 10 "0.3"
+type_into "$window" 120 42 "1"
+type_into "$window" 300 42 "1.1"
+type_into "$window" 120 74 "0.9"
+type_into "$window" 300 74 "1"
 click_at "$window" 549 92
 for _ in $(seq 600); do
   [ "$(grep -c "             " "$result" 2>/dev/null)" -ge 21 ] 2>/dev/null && break
