@@ -161,9 +161,13 @@ fi
 [ -z "${CI:-}" ] || environment+=("CI=$CI")
 echo "fresh-machine: a new Debian 12 root in $root, ready in $((SECONDS - started)) s; running: $*"
 
-# What HOME and /tmp hold: paths with their sizes (folders without).
+# What HOME and /tmp hold: paths with their sizes (folders without). Not
+# counted: the clone, the caches, the display's sockets, and root's .ssh,
+# which systemd's tmpfiles (provision.conf) make when a package pulls
+# systemd in.
 inventory() {
-  (cd "$root" && find root tmp -xdev \( -path root/trisecant -o -path root/.cache -o -path tmp/.X11-unix \) -prune \
+  (cd "$root" && find root tmp -xdev \( -path root/trisecant -o -path root/.cache -o -path tmp/.X11-unix \
+    -o -path root/.ssh \) -prune \
     -o -printf '%y %p %s\n' | awk '$1 == "d" { $3 = "" } { print }' | sort)
 }
 inventory >"$root.before"
