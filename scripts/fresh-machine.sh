@@ -29,6 +29,9 @@
 # made anew when it is older than a week. Needs root rights; installs
 # debootstrap where it is missing.
 set -euo pipefail
+# The whole script is read before it runs (main at the end), so that a
+# change to this file while a long COMMAND runs cannot change what follows.
+main() {
 top="$(cd "$(dirname "$0")/.." && pwd)"
 source "$top/scripts/lib/packages.sh"
 source "$top/scripts/lib/cache.sh"
@@ -212,3 +215,5 @@ fi
 rm -f "$root.before" "$root.after"
 echo "fresh-machine: done in $((SECONDS - started)) s with exit code $status"
 exit "$status"
+}
+main "$@"
