@@ -122,6 +122,7 @@ remove_root() {
     # ended with its last process.
     rm -rf --one-file-system "$root"
   fi
+  rm -f "$root.before" "$root.after"
 }
 trap remove_root EXIT
 tar -C "$root" -xf "$pristine"
@@ -201,10 +202,25 @@ enter() {
   exec /usr/bin/env -i "$@"
 }
 
-status=0
-unshare --mount --pid --fork --propagation private \
+# Stopped itself, it stops the root: the end of the root's first process ends
+# every process of its PID namespace. unshare ignores TERM and INT while it
+# waits, so that first process, its child, is killed; should unshare itself be
+# killed, it kills the child (--kill-child).
+status=0 interrupted=
+unshare --mount --pid --fork --kill-child --propagation private \
   bash -c "$(declare -f enter); enter \"\$@\"" enter "$root" "${#mounts[@]}" "${mounts[@]}" \
-  "${environment[@]}" /bin/bash -c "$*" || status=$?
+  "${environment[@]}" /bin/bash -c "$*" &
+local child=$!
+trap 'interrupted=1; kill -KILL $(cat "/proc/$child/task/$child/children" 2>/dev/null) 2>/dev/null' TERM INT HUP
+while :; do
+  wait "$child" && status=0 || status=$?
+  kill -0 "$child" 2>/dev/null || break
+done
+trap - TERM INT HUP
+if [ -n "$interrupted" ]; then
+  echo "fresh-machine: stopped" >&2
+  exit 1
+fi
 
 inventory >"$root.after"
 if ! cmp -s "$root.before" "$root.after"; then
@@ -212,7 +228,6 @@ if ! cmp -s "$root.before" "$root.after"; then
   diff "$root.before" "$root.after" | grep '^[<>]' | sed 's/^</-/; s/^>/+/' | head -n 40 >&2 || true
   [ "$status" -ne 0 ] || status=1
 fi
-rm -f "$root.before" "$root.after"
 echo "fresh-machine: done in $((SECONDS - started)) s with exit code $status"
 exit "$status"
 }
