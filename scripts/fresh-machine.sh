@@ -26,8 +26,8 @@
 # fails the run. The exit code is COMMAND's, or 1 for such a difference.
 #
 # The pristine root is kept as a tar file in the cache's fresh-machine/ and
-# made anew when it is older than a week. Needs root rights; installs
-# debootstrap where it is missing.
+# made anew when it is older than a week or its making has changed. Needs
+# root rights; installs debootstrap where it is missing.
 set -euo pipefail
 # The whole script is read before it runs (main at the end), so that a
 # change to this file while a long COMMAND runs cannot change what follows.
@@ -79,25 +79,33 @@ make_pristine() {
     rm -rf --one-file-system "$work"
     return 1
   fi
-  # apt as on this machine: its sources (the security and updates suites
-  # with them) and its own settings, those that no Debian package ships.
+  # apt and dpkg as on this machine: its sources (the security and updates
+  # suites with them) and its own settings, those that no Debian package
+  # ships (here, for example, dpkg's force-unsafe-io).
   rm -f "$work/root/etc/apt/sources.list"
   cp /etc/apt/sources.list.d/*.sources "$work/root/etc/apt/sources.list.d/" 2>/dev/null || true
   [ -f /etc/apt/sources.list ] && cp /etc/apt/sources.list "$work/root/etc/apt/"
   local setting
-  for setting in /etc/apt/apt.conf.d/*; do
-    dpkg -S "$setting" >/dev/null 2>&1 || cp "$setting" "$work/root/etc/apt/apt.conf.d/"
+  for setting in /etc/apt/apt.conf.d/* /etc/dpkg/dpkg.cfg.d/*; do
+    [ -f "$setting" ] || continue
+    dpkg -S "$setting" >/dev/null 2>&1 || cp "$setting" "$work/root$(dirname "$setting")/"
   done
   rm -rf "$work/root/var/cache/apt/archives/"*.deb "$work/root/var/lib/apt/lists/"*_Packages
   tar -C "$work/root" -cf "$work/root.tar" . && mv "$work/root.tar" "$tar"
   rm -rf --one-file-system "$work"
 }
 
-pristine="$store/bookworm-minbase.tar"
-exec {lock}>"$pristine.lock"
+# The tar file's name carries what it is made of: this way of making it and
+# the machine's settings that go into it.
+local key
+key=$({ declare -f make_pristine machine_mirror; cat /etc/apt/sources.list.d/*.sources /etc/apt/sources.list \
+  /etc/apt/apt.conf.d/* /etc/dpkg/dpkg.cfg.d/* 2>/dev/null || true; } | cache_hash)
+pristine="$store/bookworm-minbase-$key.tar"
+exec {lock}>"$store/pristine.lock"
 flock "$lock"
 if [ ! -f "$pristine" ] || [ -n "$(find "$pristine" -mtime +7)" ]; then
   started=$SECONDS
+  rm -f "$store"/bookworm-minbase*.tar
   make_pristine "$pristine"
   echo "New root made in $((SECONDS - started)) s"
 fi
