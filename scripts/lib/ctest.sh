@@ -19,13 +19,13 @@ run_workflow() {
   while :; do
     IFS= read -r -t 5 line && status=0 || status=$?
     line=$partial$line partial=
+    if [ $((SECONDS - last_tick)) -ge 60 ]; then
+      last_tick=$SECONDS
+      if [ -n "$tested" ]; then doing="running the tests"; else doing=building; fi
+      step "still $doing ($(duration $((SECONDS - phase_started)))${done_tests:+; $done_tests tests done})"
+    fi
     if [ "$status" -gt 128 ]; then
       partial=$line  # a timeout keeps what it read of the line
-      if [ $((SECONDS - last_tick)) -ge 60 ]; then
-        last_tick=$SECONDS
-        if [ -n "$tested" ]; then doing="running the tests"; else doing=building; fi
-        step "still $doing ($(duration $((SECONDS - phase_started)))${done_tests:+; $done_tests tests done})"
-      fi
       continue
     fi
     [ "$status" -eq 0 ] || [ -n "$line" ] || break
