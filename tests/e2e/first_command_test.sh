@@ -45,7 +45,10 @@ while [ -z "$window" ]; do
   window=$(xdotool search --onlyvisible --name '^Form1$' 2>/dev/null | head -n 1)
   if [ -z "$window" ]; then
     sleep 1
-    [ $(((SECONDS - started) % 60)) -ne 0 ] || echo "   $((SECONDS - started)) s: $(tail -n 1 "$work/run.log")"
+    if [ $(((SECONDS - started) % 60)) -eq 0 ]; then
+      last=$(tail -n 1 "$work/run.log")
+      echo "   $((SECONDS - started)) s: ${last:-waiting for the new root}"
+    fi
   fi
 done
 echo "   the window Form1 after $((SECONDS - started)) s; typing the default triangle, clicking Button1"
