@@ -38,15 +38,15 @@ echo "first command: scripts/run.sh in a new Debian 12 root (installs and builds
 machine=$!
 
 # The window, once the installs and the build are done: a line a minute meanwhile.
-started=$SECONDS window=
+started=$SECONDS last_tick=$SECONDS window=
 while [ -z "$window" ]; do
   kill -0 "$machine" 2>/dev/null || fail "scripts/run.sh ended before a window appeared"
   [ $((SECONDS - started)) -lt $((minutes * 60)) ] || fail "no window Form1 within $minutes min"
   window=$(xdotool search --onlyvisible --name '^Form1$' 2>/dev/null | head -n 1)
   if [ -z "$window" ]; then
     sleep 1
-    if [ $(((SECONDS - started) % 60)) -eq 0 ]; then
-      last=$(tail -n 1 "$work/run.log")
+    if [ $((SECONDS - last_tick)) -ge 60 ]; then
+      last_tick=$SECONDS last=$(tail -n 1 "$work/run.log")
       echo "   $((SECONDS - started)) s: ${last:-waiting for the new root}"
     fi
   fi
