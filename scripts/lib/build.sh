@@ -3,6 +3,7 @@
 # build_preset (or configure_and_build, for a build without a preset).
 
 trisecant_top="$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)"
+source "$trisecant_top/scripts/lib/ticker.sh"
 # As many jobs as the processors this process may use (taskset narrows it).
 build_jobs=$(nproc)
 
@@ -35,8 +36,9 @@ logged_build() {
   [ $# -gt 0 ] && { shift; build_arguments=("$@"); }
   mkdir -p "$(dirname "$log")" || return 1
   # The presets are read from the current directory.
-  if ! (cd "$trisecant_top" && cmake -S . "$configure_where" "${configure_arguments[@]}" &&
-          cmake --build "$build_where" --parallel "$build_jobs" "${build_arguments[@]}") >"$log" 2>&1; then
+  if ! with_ticker building \
+    eval '(cd "$trisecant_top" && cmake -S . "$configure_where" "${configure_arguments[@]}" &&
+             cmake --build "$build_where" --parallel "$build_jobs" "${build_arguments[@]}") >"$log" 2>&1'; then
     show_build_failure "$log"
     return 1
   fi

@@ -54,8 +54,10 @@ run_workflow() {
 run_tests() {
   local preset=$1 dir=$2 log=$2/ctest-$1.log
   shift 2
+  local arguments=("$@")
   rm -f "$dir/junit.xml"
-  (cd "$trisecant_top" && ctest --preset "$preset" --parallel "$build_jobs" "$@") >"$log" 2>&1
+  with_ticker "running the tests" eval \
+    '(cd "$trisecant_top" && ctest --preset "$preset" --parallel "$build_jobs" "${arguments[@]}") >"$log" 2>&1'
   count_tests "$dir" "$log"
 }
 

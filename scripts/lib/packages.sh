@@ -2,6 +2,8 @@
 # quietly. Source it, then call: ensure_packages PACKAGE...
 # apt's long output goes to a log file that is shown only when it fails.
 
+source "$(dirname "${BASH_SOURCE[0]}")/ticker.sh"
+
 as_root() {
   if [ "$(id -u)" -eq 0 ]; then
     "$@"
@@ -33,29 +35,6 @@ missing_packages() {
 # A log for one install step, in the temporary folder: kept, and named, only
 # when the step fails (run_logged), removed when it succeeds.
 new_setup_log() { mktemp "${TMPDIR:-/tmp}/trisecant-setup.XXXXXX.log"; }
-
-# with_ticker WHAT COMMAND...: runs COMMAND, and says every minute that WHAT
-# goes on, so that a long step is never silent.
-with_ticker() {
-  local what=$1 ticker status=0
-  shift
-  (
-    trap 'kill "$nap" 2>/dev/null; exit 0' TERM
-    minutes=0
-    while :; do
-      sleep 60 &
-      nap=$!
-      wait "$nap"
-      minutes=$((minutes + 1))
-      echo "   still $what ($minutes min)"
-    done
-  ) &
-  ticker=$!
-  "$@" || status=$?
-  kill "$ticker" 2>/dev/null
-  wait "$ticker" 2>/dev/null
-  return "$status"
-}
 
 # Runs a command with its output in the log; shows the log if it fails.
 run_logged() {
