@@ -56,8 +56,11 @@ trap cleanup EXIT
 
 # Wine links the prefix's Documents and Desktop to the home folder and turns
 # Start-menu entries into desktop menu entries there: a home of its own keeps
-# both inside this test.
-export HOME="$work/home" XDG_CONFIG_HOME="$work/home/.config" XDG_DATA_HOME="$work/home/.local/share"
+# both inside this test. Mesa, drawing for the program in Wine, keeps its
+# shader cache in XDG_CACHE_HOME, else in the home that the user database
+# names, whatever HOME says.
+export HOME="$work/home" XDG_CONFIG_HOME="$work/home/.config" XDG_DATA_HOME="$work/home/.local/share" \
+  XDG_CACHE_HOME="$work/home/.cache"
 mkdir -p "$HOME"
 # Debian's wineserver makes its socket's folder in TMPDIR and leaves it
 # there when it ends: one of this test's own keeps /tmp clean.
