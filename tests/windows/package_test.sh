@@ -537,4 +537,7 @@ it_IT.UTF-8|trisecant $version Setup|trisecant $version Uninstall
 C.UTF-8|trisecant $version Setup|trisecant $version Uninstall
 LANGUAGES
 phase_end
+# Whether reg printed nothing and was asked again (registry_query).
+misses=$(grep -c 'printed nothing' "$wine_log")
+[ "$misses" -eq 0 ] || step "reg query printed nothing $misses times and was asked again (wine.log)"
 report_end
