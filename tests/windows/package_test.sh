@@ -19,7 +19,8 @@
 # Usage: package_test.sh ZIP SETUP EXPECTED_BLOCK SEND_WM_DELETE
 #   EXPECTED_BLOCK: the block of one click on the default texts, as the Linux
 #   build writes it (LF line ends).
-# KEEP_PACKAGE_TEST=1 keeps its Wine prefix and logs and names their folder.
+# KEEP_PACKAGE_TEST=1 keeps its Wine prefix and logs (wine.log, zip.log,
+# pages-trace.log) and names their folder.
 # Each check counts (scripts/lib/report.sh); run on its own, the last line is
 # "N passed, M failed".
 set -uo pipefail
@@ -29,18 +30,23 @@ here="$(cd "$(dirname "$0")" && pwd)"
 source "$here/../e2e/xvfb_session.sh"
 source "$here/../../scripts/lib/report.sh"
 
-# check WHAT COMMAND...: one counted check.
+# check WHAT COMMAND...: one counted check. A failed one shows what Wine
+# wrote since the check before it (show_wine_output).
 check() {
   local what=$1
   shift
-  if "$@"; then passed; step "ok: $what"; else failed "$what"; fi
+  if "$@"; then passed; step "ok: $what"; else failed "$what"; show_wine_output; fi
+  wine_output_seen
 }
 
 work=$(mktemp -d)
 inherited_report=${TRISECANT_REPORT:-}
 report_begin
 cleanup() {
-  [ -n "${WINEPREFIX:-}" ] && wineserver -k 2>/dev/null
+  if [ -n "${WINEPREFIX:-}" ]; then
+    wineserver -k 2>/dev/null
+    timeout 60 wineserver -w 2>/dev/null
+  fi
   stop_xvfb
   if [ -n "${KEEP_PACKAGE_TEST:-}" ]; then echo "package test: kept $work" >&2; else rm -rf "$work"; fi
   # The counts' file, when this script made it (report_begin's own trap).
@@ -50,9 +56,16 @@ trap cleanup EXIT
 
 # Wine links the prefix's Documents and Desktop to the home folder and turns
 # Start-menu entries into desktop menu entries there: a home of its own keeps
-# both inside this test.
-export HOME="$work/home" XDG_CONFIG_HOME="$work/home/.config" XDG_DATA_HOME="$work/home/.local/share"
+# both inside this test. Mesa, drawing for the program in Wine, keeps its
+# shader cache in XDG_CACHE_HOME, else in the home that the user database
+# names, whatever HOME says.
+export HOME="$work/home" XDG_CONFIG_HOME="$work/home/.config" XDG_DATA_HOME="$work/home/.local/share" \
+  XDG_CACHE_HOME="$work/home/.cache"
 mkdir -p "$HOME"
+# Debian's wineserver makes its socket's folder in TMPDIR and leaves it
+# there when it ends: one of this test's own keeps /tmp clean.
+export TMPDIR="$work/tmp"
+mkdir -p "$TMPDIR"
 export WINEPREFIX="$work/prefix" WINEDEBUG=-all WINEDLLOVERRIDES='mscoree,mshtml=;winemenubuilder.exe=d'
 unset WINEPATH
 # The user's locale, as Wine maps it to Windows': a decimal comma, which the
@@ -69,6 +82,39 @@ shortcut="$drive_c/ProgramData/Microsoft/Windows/Start Menu/Programs/trisecant.l
 uninstall_key='HKLM\Software\Microsoft\Windows\CurrentVersion\Uninstall\trisecant'
 gap='             '
 package="$work/unpacked/$name"
+
+# What Wine and the Windows programs write goes to wine.log (the zip's
+# program, traced, to zip.log); a failed check shows what was new there
+# since the check before it, so that the failure explains itself.
+wine_log="$work/wine.log"
+: >"$wine_log"
+wine_logs=("$wine_log" "$work/zip.log")
+wine_logs_seen=(0 0)
+wine_output_seen() {
+  local i
+  for i in "${!wine_logs[@]}"; do
+    wine_logs_seen[i]=$(stat -c %s "${wine_logs[i]}" 2>/dev/null || echo 0)
+  done
+}
+show_wine_output() {
+  local i lines
+  for i in "${!wine_logs[@]}"; do
+    [ -f "${wine_logs[i]}" ] || continue
+    mapfile -t lines < <(tail -c +$((wine_logs_seen[i] + 1)) "${wine_logs[i]}" | grep -v ':loaddll:' |
+                           tr -d '\r' | tail -n 25)
+    [ ${#lines[@]} -gt 0 ] || continue
+    echo "   what Wine wrote since the check before (${wine_logs[i]##*/}):" >&2
+    printf '     %s\n' "${lines[@]}" >&2
+  done
+}
+
+# wine_ends: waits until every program of the prefix has ended and
+# wineserver with them, as the end of a program that started others.
+wine_ends() {
+  timeout 300 wineserver -w && return 0
+  echo "Wine's programs still ran after 300 s" | tee -a "$wine_log" >&2
+  return 1
+}
 
 make_prefix() {
   if ! { wineboot -i && wineserver -w; } >"$work/wineboot.log" 2>&1; then
@@ -109,28 +155,46 @@ readme_never() {
 # What both README.txt say of the decimal separator.
 separator_words=('"0,5"' '"0\.5"' 'Region' 'Regional format')
 
+# registry_query ARGUMENTS...: what Windows' reg query prints of the
+# uninstall key, and its exit code. reg prints every answer, a key or value
+# that is not there too, on its standard output. Under load it has been
+# seen to print nothing at all while the key was there (a query just before
+# and just after found it): that is no answer, and it is asked again, up to
+# three times; each such miss is logged in wine.log.
+registry_query() {
+  local try output status
+  for try in 1 2 3; do
+    status=0
+    output=$(wine reg query "$uninstall_key" "$@" 2>>"$wine_log") || status=$?
+    [ -n "$output" ] && break
+    echo "reg query $*: printed nothing, exit code $status (try $try)" >>"$wine_log"
+  done
+  printf '%s\n' "$output" | tr -d '\r'
+  return $status
+}
+
 # The value of one entry of the uninstall key, as Windows' reg prints it.
 registry_value() {
-  wine reg query "$uninstall_key" /v "$1" /reg:64 2>/dev/null | tr -d '\r' |
-    sed -n "s/^ *$1 *REG_[A-Z_]* *//p"
+  registry_query /v "$1" /reg:64 | sed -n "s/^ *$1 *REG_[A-Z_]* *//p"
 }
 
 # click_and_close RESULT: waits for the window, clicks Button1, waits for
-# the 20 rows in RESULT and closes the window. With program_pid set, it then
-# waits for that process and fails unless it ended with 0; without, it waits
-# for every program of the prefix to end.
+# the 20 rows in RESULT (up to 120 s) and closes the window. With
+# program_pid set, it then waits for that process and fails unless it ended
+# with 0; without, it waits for every program of the prefix to end.
 click_and_close() {
-  local result=$1 window rows status
-  window=$(wait_for_window Form1) || return 1
+  local result=$1 window rows=0 status deadline=$((SECONDS + 120))
+  window=$(titled_window Form1) || return 1
   click_at "$window" 550 92
-  for _ in $(seq 300); do
+  while [ "$SECONDS" -lt "$deadline" ]; do
     rows=$(grep -c "$gap" "$result" 2>/dev/null)
     [ "${rows:-0}" -ge 21 ] && break
     sleep 0.1
   done
+  [ "${rows:-0}" -ge 21 ] || echo "after 120 s, ${rows:-0} lines of the block in ${result##*/}" >&2
   "$send_wm_delete" "$window" || return 1
   if [ -z "${program_pid:-}" ]; then
-    timeout 60 wineserver -w || { echo "the program did not end" >&2; return 1; }
+    wine_ends || { echo "the program did not end" >&2; return 1; }
     return 0
   fi
   status=0
@@ -159,21 +223,9 @@ installed_files() {
   done < <(cd "$package" && find . -type f ! -path ./README.txt)
 }
 
-# The entry in the list of programs as reg prints it. Under load Wine's reg
-# has been seen to print nothing at all while the key was there (a query
-# just before and just after found it): a query that prints nothing is
-# asked again, and each such miss is logged. A key that is gone prints an
-# error, which is an answer.
-uninstall_entry() {
-  local try output
-  for try in 1 2 3; do
-    output=$(wine reg query "$uninstall_key" /reg:64 2>&1 | tr -d '\r')
-    [ -n "$output" ] && break
-    echo "reg query printed nothing (try $try)" >>"$work/registry.log"
-    sleep 1
-  done
-  printf '%s\n' "$output"
-}
+# The entry in the list of programs as reg prints it; a key that is gone
+# prints an error, which is an answer.
+uninstall_entry() { registry_query /reg:64; }
 
 # What the installation is: every file with its checksum, the Start-menu
 # entry and the entry in the list of programs.
@@ -215,8 +267,18 @@ registry_entry() {
   size=$(registry_value EstimatedSize)
   [[ $size =~ ^0x[0-9a-f]+$ ]] && [ $((size)) -gt 1000 ] || { echo "EstimatedSize is '$size'" >&2; ok=1; }
   # A 64-bit entry: none in the 32-bit view.
-  if wine reg query "$uninstall_key" /reg:32 >/dev/null 2>&1; then echo "an entry in the 32-bit view" >&2; ok=1; fi
+  if registry_query /reg:32 >/dev/null; then echo "an entry in the 32-bit view" >&2; ok=1; fi
   return $ok
+}
+
+# The key gone: reg query fails and says so.
+no_registry_entry() {
+  local output
+  if output=$(registry_query /reg:64); then
+    echo "the key is still there:" >&2
+    printf '%s\n' "$output" >&2
+    return 1
+  fi
 }
 
 # nothing_left PATH: fails, naming what is there, unless PATH is gone.
@@ -245,7 +307,7 @@ loaded_from_package() {
 uninstall_in_place() {
   printf '@"C:\\Program Files\\trisecant\\uninstall.exe" %s _?=C:\\Program Files\\trisecant\r\n@exit /b %%errorlevel%%\r\n' \
     "${1:-}" >"$drive_c/uninstall-in-place.bat"
-  timeout 120 wine cmd /c 'C:\uninstall-in-place.bat' >>"$work/uninstall.log" 2>&1
+  timeout 300 wine cmd /c 'C:\uninstall-in-place.bat' >>"$wine_log" 2>&1
 }
 
 # The installed README.txt: the separator, the Start menu, and no zip to
@@ -266,15 +328,16 @@ replaced() {
 }
 
 # titled_window TITLE [OTHER_ID]: the id of the visible window with TITLE
-# (NSIS ends a caption with a space), other than OTHER_ID, waiting up to 30 s.
+# (NSIS ends a caption with a space), other than OTHER_ID, as soon as there
+# is one; it fails after 120 s.
 titled_window() {
-  local id
-  for _ in $(seq 300); do
+  local id deadline=$((SECONDS + 120))
+  while [ "$SECONDS" -lt "$deadline" ]; do
     id=$(xdotool search --onlyvisible --name "^$1 ?\$" 2>/dev/null | grep -v -x -e "${2:-none}" | head -n1)
     [ -n "$id" ] && { echo "$id"; return 0; }
     sleep 0.1
   done
-  echo "no window \"$1\"; the windows are:" >&2
+  echo "after 120 s no window \"$1\"; the windows are:" >&2
   xdotool search --onlyvisible --name . getwindowname %@ >&2 2>/dev/null
   return 1
 }
@@ -296,16 +359,34 @@ taller() {
     { echo "window '$1' is ${height:-no} pixels high, not more than ${2:-none}" >&2; return 1; }
 }
 
-window_shown() { wait_for_window "$1" >/dev/null; }
+window_shown() { titled_window "$1" >/dev/null; }
 asks_first() { [ -n "$1" ] && nothing_left "$install_dir"; }
 
 # The pages' installation is done when its last registry value is written.
 installed_by_pages() {
-  for _ in $(seq 150); do
+  local deadline=$((SECONDS + 300))
+  while [ "$SECONDS" -lt "$deadline" ]; do
     [ "$(registry_value NoRepair)" = 0x1 ] && installed_files && return 0
     sleep 0.2
   done
-  echo "the installation did not end" >&2
+  echo "the installation did not end in 300 s" >&2
+  return 1
+}
+
+# installer_says TEXT: waits until the traced installer of the pages shows
+# TEXT (as Wine's trace writes it), as long as it runs, up to 300 s. The
+# installer takes a key only after the text that it shows just before:
+# MUI's "finished" header just before it enables Next, the finish page's
+# own text (data/windows/NSIS.template.in) as it makes that page.
+installer_says() {
+  local deadline=$((SECONDS + 300))
+  while [ "$SECONDS" -lt "$deadline" ] && kill -0 "$setup_pid" 2>/dev/null; do
+    grep -q -F -e "$1" "$work/pages-trace.log" && return 0
+    sleep 0.1
+  done
+  grep -q -F -e "$1" "$work/pages-trace.log" && return 0
+  echo "the installer never showed $1; the last texts it showed:" >&2
+  grep -o 'set_window_text .*' "$work/pages-trace.log" | tail -n 5 >&2
   return 1
 }
 
@@ -314,7 +395,7 @@ installed_by_pages() {
 shows_title() {
   local locale=$1 title=$2 pid status=0
   shift 2
-  LANG=$locale wine "$@" >>"$work/pages.log" 2>&1 &
+  LANG=$locale wine "$@" >>"$wine_log" 2>&1 &
   pid=$!
   titled_window "$title" >/dev/null || status=1
   kill "$pid" 2>/dev/null
@@ -334,9 +415,9 @@ phase_end
 phase "installer" "Windows installer: silent install, over the running program, silent uninstall"
 # Each run of an installer is bounded: one that waits for an answer that
 # nobody gives fails its check rather than stopping the test.
-timeout 120 wine "$setup" /S >"$work/setup.log" 2>&1
+timeout 300 wine "$setup" /S >>"$wine_log" 2>&1
 check "silent install exits with 0" [ $? -eq 0 ]
-timeout 60 wineserver -w
+wine_ends
 check "installed files are the zip's, with uninstall.exe" installed_files
 check "the installed README.txt tells of the separator, of no zip" installed_readme
 check "the Start-menu entry is there" [ -f "$shortcut" ]
@@ -351,10 +432,10 @@ documents="$drive_c/users/$(id -un)/Documents"
 rm -f "$documents/result.txt"
 required "marking three installed files as an older version's" mark_as_older
 installation >"$work/installation-before.txt"
-wine start "C:\\ProgramData\\Microsoft\\Windows\\Start Menu\\Programs\\trisecant.lnk" >"$work/installed.log" 2>&1
+wine start "C:\\ProgramData\\Microsoft\\Windows\\Start Menu\\Programs\\trisecant.lnk" >>"$wine_log" 2>&1
 check "installed program: started from the Start-menu entry" [ $? -eq 0 ]
 required "installed program: its window" window_shown Form1
-timeout 120 wine "$setup" /S >>"$work/setup.log" 2>&1
+timeout 300 wine "$setup" /S >>"$wine_log" 2>&1
 check "silent install while the program runs exits with 2" [ $? -eq 2 ]
 check "silent install while the program runs changes nothing" unchanged
 uninstall_in_place /S
@@ -364,23 +445,26 @@ program_pid=
 check "installed program: one click, window closed, program ended" click_and_close "$documents/result.txt"
 check "installed program: result.txt in Documents is the Linux block with CR LF" \
   same_block "$documents/result.txt"
-timeout 120 wine "$setup" /S >>"$work/setup.log" 2>&1
+timeout 300 wine "$setup" /S >>"$wine_log" 2>&1
 check "silent install once the program ended exits with 0" [ $? -eq 0 ]
-timeout 60 wineserver -w
+wine_ends
 check "silent install once the program ended replaces every file" replaced
 
+# The silent uninstall as the list of programs names it. Started so,
+# NSIS's uninstaller copies itself into the temporary folder, starts the
+# copy, which removes everything, the uninstaller too, and ends at once
+# with 0: its exit code tells only that the copy started; the end of every
+# program of the prefix is the end of the uninstall.
 quiet=$(registry_value QuietUninstallString)
 uninstaller=${quiet%\" /S}
 uninstaller=${uninstaller#\"}
-wine "$uninstaller" /S >"$work/uninstall.log" 2>&1
+[ -n "$uninstaller" ] || echo "the list of programs names no QuietUninstallString" >>"$wine_log"
+timeout 300 wine "$uninstaller" /S >>"$wine_log" 2>&1
 check "silent uninstall exits with 0" [ $? -eq 0 ]
-# The uninstaller runs on from a copy in the temporary folder, so that it can
-# remove itself: wait for every program of the prefix to end.
-timeout 60 wineserver -w
+wine_ends
 check "the installation folder is gone" nothing_left "$install_dir"
 check "the Start-menu entry is gone" [ ! -e "$shortcut" ]
-check "the entry in the list of installed programs is gone" \
-  bash -c "! wine reg query '$uninstall_key' /reg:64 >/dev/null 2>&1"
+check "the entry in the list of installed programs is gone" no_registry_entry
 check "result.txt in Documents stays" [ -f "$documents/result.txt" ]
 phase_end
 
@@ -403,10 +487,13 @@ phase "pages" "Windows installer: its pages by keyboard, its languages"
 # program ended, goes on to the pages: Install, Next, and Finish with "Run
 # trisecant" ticked, which starts the program from its Start-menu entry.
 rm -f "$documents/result.txt"
-(cd "$drive_c/run" && exec timeout 120 wine "C:\\unpacked\\$name\\trisecant.exe") >"$work/running.log" 2>&1 &
+(cd "$drive_c/run" && exec timeout 600 wine "C:\\unpacked\\$name\\trisecant.exe") >>"$wine_log" 2>&1 &
 program_pid=$!
-form=$(wait_for_window Form1)
-LANG=de_DE.UTF-8 timeout 120 wine "$setup" >"$work/pages.log" 2>&1 &
+form=$(titled_window Form1)
+# Traced (WINEDEBUG=+win), the installer names every text it shows as it
+# shows it: installer_says waits for the end of the installation and for
+# the finish page, before the key that each one takes.
+LANG=de_DE.UTF-8 WINEDEBUG=+win timeout 600 wine "$setup" >"$work/pages-trace.log" 2>&1 &
 setup_pid=$!
 caption="Installation von trisecant $version"
 question=$(titled_window "$caption")
@@ -422,9 +509,12 @@ check "Retry once the program ended: the pages, in a window taller than the ques
   taller "$wizard" "$question_height"
 press_return "$wizard"
 check "Install: the files and the entry in the list of programs" installed_by_pages
-press_return "$wizard"
-sleep 1
-press_return "$wizard"
+if installer_says 'L"Die Installation wurde erfolgreich abgeschlossen."' && press_return "$wizard" &&
+   installer_says 'L"trisecant ist installiert.'; then
+  press_return "$wizard"
+else
+  kill "$setup_pid" 2>/dev/null
+fi
 wait "$setup_pid"
 check "Finish: the installer exits with 0" [ $? -eq 0 ]
 check "Run trisecant: the program from the finish page, one click, window closed" \
@@ -447,4 +537,7 @@ it_IT.UTF-8|trisecant $version Setup|trisecant $version Uninstall
 C.UTF-8|trisecant $version Setup|trisecant $version Uninstall
 LANGUAGES
 phase_end
+# Whether reg printed nothing and was asked again (registry_query).
+misses=$(grep -c 'printed nothing' "$wine_log")
+[ "$misses" -eq 0 ] || step "reg query printed nothing $misses times and was asked again (wine.log)"
 report_end
