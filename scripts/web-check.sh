@@ -22,7 +22,10 @@ read_triangles "$@"
 build="$top/build-web"            # the wasm build; ctest runs there
 native="$build/x86-64"            # the x86-64 Linux build of the block tools
 work="$build/check"               # the blocks, triangles and differences of this check
-export TRISECANT_JOBS=$build_jobs # the Qt and GoogleTest builds' jobs
+# The jobs of every build here (Qt, GoogleTest, the program): TRISECANT_JOBS
+# when set, else every CPU.
+build_jobs=${TRISECANT_JOBS:-$build_jobs}
+export TRISECANT_JOBS=$build_jobs
 
 setup() {
   web_setup && ensure_packages chromium fonts-liberation && web_node_packages
