@@ -8,8 +8,8 @@
 //   DIR of --blocks holds the x86-64 Linux blocks: default.txt (the
 //   window's defaults) and typed.txt (the defaults with 0.6 for x of P1).
 //   The checks come in groups (see groups below) that share nothing; each
-//   runs in a node process of its own, N at once (3 unless given; one at a
-//   time in firefox-esr, whose windows share one display). --group runs one.
+//   runs in a node process of its own, N at once (unless given, half the
+//   CPUs, from 2 to 4). --group runs one.
 // The browsers get a home, profiles, download folders and a TMPDIR inside a
 // folder of this run's own under the system's temporary folder, which is
 // removed at the end: nothing of theirs lands in the user's ~/Downloads,
@@ -40,7 +40,8 @@ const groups = isChromium
 // (its browser did not start, a page never loaded) is named, and then no
 // sum is printed: the run did not run to its end either.
 async function runGroups() {
-  const parallel = Math.max(1, Number(options.parallel ?? (isChromium ? 3 : 1)));
+  const halfTheCpus = Math.floor(os.availableParallelism() / 2);
+  const parallel = Math.max(1, Number(options.parallel ?? Math.min(4, Math.max(2, halfTheCpus))));
   const script = fileURLToPath(import.meta.url);
   const children = new Set();
   for (const signal of ['SIGINT', 'SIGTERM', 'SIGHUP'])
@@ -439,6 +440,7 @@ async function download(page, action = () => page.click('#download-result'), nam
       session.off('Browser.downloadProgress', progress);
     };
   });
+  ended.catch(() => {});  // awaited below, once the action is done
   try {
     await action();
     await ended;
@@ -1127,8 +1129,25 @@ async function touchDrag(page, fingers) {
     await sleep(16);
   }
   await session.send('Input.dispatchTouchEvent', { type: 'touchEnd', touchPoints: [] });
-  await sleep(400);
   await session.detach();
+  await keptStill(page);
+}
+
+// Waits until the page's scroll position and zoom have kept still for five
+// frames in a row (what a swipe set moving has stopped), up to 2 s.
+function keptStill(page) {
+  return page.evaluate(() => new Promise((resolve) => {
+    const started = performance.now();
+    let last = '', still = 0;
+    const frame = () => {
+      const now = [scrollX, scrollY, visualViewport.pageLeft, visualViewport.pageTop, visualViewport.scale].join();
+      still = now === last ? still + 1 : 0;
+      last = now;
+      if (still >= 5 || performance.now() - started > 2000) resolve();
+      else requestAnimationFrame(frame);
+    };
+    requestAnimationFrame(frame);
+  }));
 }
 
 // Swipes, as a user does, across or down (a swipe that is more one than
