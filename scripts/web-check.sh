@@ -165,8 +165,12 @@ elif ! firefox_test; then
 fi
 phase_end
 
-phase "home" "Web: the browsers left ~/Downloads, ~/.local/share/recently-used.xbel and their temporary folder as they were"
-if home_unchanged "$home_before"; then passed; else failed "the browser tests changed the user's ~/Downloads or recently-used.xbel"; fi
+phase "home" "Web: the browsers left ~/Downloads, recently-used.xbel and their temporary folder as they were"
+if home_unchanged "$home_before"; then
+  passed
+else
+  failed "the browser tests changed the user's ~/Downloads or recently-used.xbel"
+fi
 if temp_left_empty; then passed; else failed "the browser tests left files in their temporary folder"; fi
 rm -rf "$page_temp"
 phase_end

@@ -208,7 +208,8 @@ async function launch(language) {
                                        downloadBehavior: { policy: 'allow', downloadPath: downloads } });
     running.add(browser);
     const session = await browser.target().createCDPSession();
-    await session.send('Browser.setDownloadBehavior', { behavior: 'allow', downloadPath: downloads, eventsEnabled: true });
+    await session.send('Browser.setDownloadBehavior',
+                       { behavior: 'allow', downloadPath: downloads, eventsEnabled: true });
     launched.set(browser, { downloads, session });
   } else {
     // Headless, firefox-esr has no WebGL here: it runs in a window, on the
@@ -425,7 +426,8 @@ async function download(page, action = () => page.click('#download-result'), nam
   for (const old of fs.readdirSync(downloads)) fs.rmSync(path.join(downloads, old));
   let begun = null, stop;
   const ended = new Promise((resolve, reject) => {
-    const timer = setTimeout(() => reject(new Error(`no ${name} arrived in 10 s (${fs.readdirSync(downloads)})`)), 10000);
+    const timer = setTimeout(() => reject(new Error(`no ${name} arrived in 10 s (${fs.readdirSync(downloads)})`)),
+                             10000);
     const willBegin = (event) => { if (event.suggestedFilename === name) begun = event.guid; };
     const progress = (event) => {
       if (event.guid !== begun) return;
