@@ -7,8 +7,11 @@
 # in headless Chromium from a server on 127.0.0.1 (tests/web/page_test.mjs:
 # typing and clicks against the x86-64 Linux blocks, the boxes, reload,
 # download, delete, a full storage, de-DE and en-US), tries the same with
-# Debian's firefox-esr, and compares the result-log blocks of many starting
-# triangles, written by the wasm and an x86-64 Linux build, block by block.
+# Debian's firefox-esr, checks that the browsers left the user's ~/Downloads
+# and GTK's recently-used.xbel as they were (their profiles, downloads and
+# home lie in a temporary folder, removed at the end), and compares the
+# result-log blocks of many starting triangles, written by the wasm and an
+# x86-64 Linux build, block by block.
 # Usage: web-check.sh [TRIANGLES]   (5000 unless given)
 # The cache is TRISECANT_CACHE (by default ~/.cache/trisecant); the first
 # run builds Qt there (on 2 cores about 5 min), later runs reuse it.
@@ -22,7 +25,10 @@ read_triangles "$@"
 build="$top/build-web"            # the wasm build; ctest runs there
 native="$build/x86-64"            # the x86-64 Linux build of the block tools
 work="$build/check"               # the blocks, triangles and differences of this check
-export TRISECANT_JOBS=$build_jobs # the Qt and GoogleTest builds' jobs
+# The jobs of every build here (Qt, GoogleTest, the program): TRISECANT_JOBS
+# when set, else every CPU.
+build_jobs=${TRISECANT_JOBS:-$build_jobs}
+export TRISECANT_JOBS=$build_jobs
 
 setup() {
   web_setup && ensure_packages chromium fonts-liberation && web_node_packages
@@ -42,11 +48,13 @@ page_blocks() {
 }
 
 # page_test BROWSER: the browser test, each of its checks counted; its
-# output is in build-web/check/page-BROWSER.log.
+# output is in build-web/check/page-BROWSER.log. Its browsers keep their
+# profiles, downloads and home in a folder that it makes in its TMPDIR, here
+# a folder of this check's own (page_temp) that must be empty at the end.
 page_test() {
   local log="$work/page-$1.log" line
-  (cd "$top/tests/web" && node page_test.mjs --page "$build/page" --blocks "$work/page" --browser "$1") \
-    >"$log" 2>&1
+  (cd "$top/tests/web" &&
+     TMPDIR=$page_temp node page_test.mjs --page "$build/page" --blocks "$work/page" --browser "$1") >"$log" 2>&1
   while IFS= read -r line; do
     case $line in
       "ok "*) passed ;;
@@ -74,6 +82,43 @@ compare_blocks() {
   [ "$status" -le 1 ]
 }
 
+# What the browsers must leave as they found it in the user's home: the
+# download folder, every entry's name, size and time, and GTK's list of
+# recently used files.
+home_state() {
+  local downloads="$HOME/Downloads" recent="$HOME/.local/share/recently-used.xbel"
+  if [ -d "$downloads" ]; then
+    find "$downloads" -mindepth 1 -printf '~/Downloads/%P %s %T@\n' | LC_ALL=C sort
+  else
+    echo "no ~/Downloads"
+  fi
+  if [ -f "$recent" ]; then
+    echo "~/.local/share/recently-used.xbel $(stat -c '%s %Y' "$recent") $(sha256sum <"$recent" | cut -c1-16)"
+  else
+    echo "no ~/.local/share/recently-used.xbel"
+  fi
+}
+
+# home_unchanged BEFORE: whether home_state is still BEFORE; what differs
+# is shown (< before, > now).
+home_unchanged() {
+  local now
+  now=$(home_state)
+  [ "$now" = "$1" ] && return 0
+  diff <(printf '%s\n' "$1") <(printf '%s\n' "$now") | grep '^[<>]' | head -n 20 | sed 's/^/      /' >&2
+  return 1
+}
+
+# Whether the browser tests left their temporary folder empty; what they
+# left is shown.
+temp_left_empty() {
+  local left
+  left=$(find "$page_temp" -mindepth 1 -maxdepth 3 | head -n 20)
+  [ -z "$left" ] && return 0
+  sed "s|^$page_temp/|      |" <<<"$left" >&2
+  return 1
+}
+
 wasm_blocks() {
   node --no-experimental-fetch "$build/tests/blocks/write_blocks.js" "$work/blocks-wasm.txt" <"$work/triangles.txt"
 }
@@ -94,6 +139,8 @@ phase_end
 phase "page" "Web: the page in headless Chromium from 127.0.0.1, against the x86-64 Linux blocks (build-web/check/)"
 required "the x86-64 build of the block tools (log: build-web/x86-64/build.log)" native_tools
 required "the Linux blocks of the page's clicks" page_blocks
+page_temp=$(mktemp -d "${TMPDIR:-/tmp}/trisecant-page-temp.XXXXXX") || exit 1
+home_before=$(home_state)
 page_test chromium || failed "the browser test in Chromium did not run to its end (log: build-web/check/page-chromium.log)"
 phase_end
 
@@ -116,6 +163,16 @@ if ! ensure_packages firefox-esr xvfb; then
 elif ! firefox_test; then
   failed "the browser test in firefox-esr did not run to its end (log: build-web/check/page-firefox.log)"
 fi
+phase_end
+
+phase "home" "Web: the browsers left ~/Downloads, recently-used.xbel and their temporary folder as they were"
+if home_unchanged "$home_before"; then
+  passed
+else
+  failed "the browser tests changed the user's ~/Downloads or recently-used.xbel"
+fi
+if temp_left_empty; then passed; else failed "the browser tests left files in their temporary folder"; fi
+rm -rf "$page_temp"
 phase_end
 
 phase "blocks" "Web against x86-64: the blocks of $triangles triangles (build-web/check/)"

@@ -4,18 +4,123 @@
 // and as the browser downloads it. Prints "ok NAME" or "FAIL NAME: WHY" for
 // each check, then "N passed, M failed".
 // Usage: node page_test.mjs --page DIR --blocks DIR [--browser chromium|firefox]
+//                           [--parallel N] [--group NAME]
 //   DIR of --blocks holds the x86-64 Linux blocks: default.txt (the
 //   window's defaults) and typed.txt (the defaults with 0.6 for x of P1).
+//   The checks come in groups (see groups below) that share nothing; each
+//   runs in a node process of its own, N at once (unless given, half the
+//   CPUs, from 2 to 4). --group runs one.
+// The browsers get a home, profiles, download folders and a TMPDIR inside a
+// folder of this run's own under the system's temporary folder, which is
+// removed at the end: nothing of theirs lands in the user's ~/Downloads,
+// ~/.local/share/recently-used.xbel or ~/.config.
+import { spawn } from 'node:child_process';
 import fs from 'node:fs';
 import http from 'node:http';
 import os from 'node:os';
 import path from 'node:path';
+import { fileURLToPath } from 'node:url';
 import zlib from 'node:zlib';
 import puppeteer from 'puppeteer-core';
 
 const options = { browser: 'chromium' };
 for (let i = 2; i < process.argv.length; i += 2) options[process.argv[i].replace(/^--/, '')] = process.argv[i + 1];
 const isChromium = options.browser === 'chromium';
+
+// --- The runner ----------------------------------------------------------------
+
+// The groups, the slowest first so that a few at once end close together;
+// their lines are printed group by group in this order.
+const groups = isChromium
+  ? ['phone-upright', 'phone-turned', 'german', 'tabs', 'visit', 'linked', 'english', 'update', 'chart', 'full', 'bare']
+  : ['german', 'tabs', 'linked', 'update', 'chart', 'english'];
+
+// Runs every group in a process of its own, a few at once, and prints their
+// lines and the sum of their counts. A group that does not run to its end
+// (its browser did not start, a page never loaded) is named, and then no
+// sum is printed: the run did not run to its end either.
+async function runGroups() {
+  const halfTheCpus = Math.floor(os.availableParallelism() / 2);
+  const parallel = Math.max(1, Number(options.parallel ?? Math.min(4, Math.max(2, halfTheCpus))));
+  const script = fileURLToPath(import.meta.url);
+  const children = new Set();
+  for (const signal of ['SIGINT', 'SIGTERM', 'SIGHUP'])
+    process.on(signal, () => {
+      for (const child of children) child.kill(signal);
+      process.exit(1);
+    });
+  const runOne = (name) => new Promise((resolve) => {
+    const started = Date.now();
+    const child = spawn(process.execPath, [script, ...process.argv.slice(2), '--group', name],
+                        { stdio: ['ignore', 'pipe', 'pipe'] });
+    children.add(child);
+    let output = '';
+    child.stdout.on('data', (data) => { output += data; });
+    child.stderr.on('data', (data) => { output += data; });
+    child.on('close', (code) => {
+      children.delete(child);
+      resolve({ name, code, output, seconds: (Date.now() - started) / 1000 });
+    });
+  });
+  const results = new Array(groups.length);
+  const shown = [];
+  let next = 0, printed = 0;
+  const print = () => {
+    for (; printed < groups.length && results[printed]; printed++) {
+      const { name, code, output, seconds } = results[printed];
+      const lines = output.replace(/\n$/, '').split('\n');
+      const last = lines.at(-1).match(/^(\d+) passed, (\d+) failed$/);
+      for (const line of last ? lines.slice(0, -1) : lines) console.log(line);
+      if (last) {
+        shown.push([Number(last[1]), Number(last[2])]);
+        console.log(`   group ${name}: ${last[1]} passed, ${last[2]} failed in ${seconds.toFixed(1)} s`);
+      } else {
+        shown.push(null);
+        console.log(`   group ${name} did not run to its end (exit code ${code}, after ${seconds.toFixed(1)} s)`);
+      }
+    }
+  };
+  const worker = async () => {
+    while (next < groups.length) {
+      const index = next++;
+      results[index] = await runOne(groups[index]);
+      print();
+    }
+  };
+  await Promise.all(Array.from({ length: Math.min(parallel, groups.length) }, worker));
+  if (shown.some((counts) => counts === null)) return 1;
+  const [passed, failed] = shown.reduce(([p, f], [q, g]) => [p + q, f + g], [0, 0]);
+  console.log(`${passed} passed, ${failed} failed`);
+  return failed === 0 ? 0 : 1;
+}
+
+if (options.group === undefined) process.exit(await runGroups());
+if (!groups.includes(options.group)) {
+  console.error(`no group ${options.group}; the groups: ${groups.join(', ')}`);
+  process.exit(2);
+}
+const runs = (name) => options.group === name;
+
+// --- The group's own folder ------------------------------------------------------
+
+// Everything the browsers write: their home (with its XDG folders, where
+// GTK keeps recently-used.xbel), their TMPDIR, profiles, download folders.
+const scratch = fs.mkdtempSync(path.join(os.tmpdir(), 'trisecant-page-test-'));
+const home = path.join(scratch, 'home');
+const browserTemp = path.join(scratch, 'tmp');
+for (const folder of [home, browserTemp]) fs.mkdirSync(folder);
+const browserEnvironment = {
+  ...process.env, HOME: home, TMPDIR: browserTemp, XDG_CONFIG_HOME: path.join(home, '.config'),
+  XDG_CACHE_HOME: path.join(home, '.cache'), XDG_DATA_HOME: path.join(home, '.local', 'share'),
+  XDG_STATE_HOME: path.join(home, '.local', 'state'),
+};
+// The browsers still running; at the process's end they are ended, then
+// the folder is removed, whatever ended the process.
+const running = new Set();
+process.on('exit', () => {
+  for (const browser of running) browser.process()?.kill('SIGKILL');
+  fs.rmSync(scratch, { recursive: true, force: true });
+});
 const expected = {
   default: fs.readFileSync(path.join(options.blocks, 'default.txt'), 'latin1'),
   typed: fs.readFileSync(path.join(options.blocks, 'typed.txt'), 'latin1'),
@@ -76,22 +181,58 @@ const origin = `http://127.0.0.1:${server.address().port}`;
 
 // --- The browser -------------------------------------------------------------
 
+// The browsers launched, with what download() needs of each: its download
+// folder and its protocol session that hears of downloads.
+const launched = new Map();
+
+// A browser with a new profile and a download folder of its own, both in
+// the scratch folder; returns { profile, browser, downloads }.
 async function launch(language) {
-  const profile = fs.mkdtempSync(path.join(os.tmpdir(), 'trisecant-browser-'));
+  const profile = fs.mkdtempSync(path.join(scratch, 'profile-'));
+  const downloads = fs.mkdtempSync(path.join(scratch, 'downloads-'));
+  let browser;
   if (isChromium) {
     const args = ['--headless=new', '--disable-gpu', '--disable-quic', '--no-first-run',
                   '--disable-background-networking', '--disable-component-update', '--disable-sync',
                   '--enable-unsafe-swiftshader', `--lang=${language}`, `--user-data-dir=${profile}`,
                   '--window-size=1200,900'];
     if (process.getuid?.() === 0) args.push('--no-sandbox');
-    return { profile, browser: await puppeteer.launch({ executablePath: '/usr/bin/chromium', headless: true,
-                                                        args, userDataDir: profile }) };
+    // The profile's own download folder, for a download that the protocol's
+    // setting below does not cover.
+    fs.mkdirSync(path.join(profile, 'Default'));
+    fs.writeFileSync(path.join(profile, 'Default', 'Preferences'), JSON.stringify({
+      download: { default_directory: downloads, prompt_for_download: false, directory_upgrade: true },
+      savefile: { default_directory: downloads } }));
+    browser = await puppeteer.launch({ executablePath: '/usr/bin/chromium', headless: true, args, userDataDir: profile,
+                                       env: browserEnvironment,
+                                       downloadBehavior: { policy: 'allow', downloadPath: downloads } });
+    running.add(browser);
+    const session = await browser.target().createCDPSession();
+    await session.send('Browser.setDownloadBehavior',
+                       { behavior: 'allow', downloadPath: downloads, eventsEnabled: true });
+    launched.set(browser, { downloads, session });
+  } else {
+    // Headless, firefox-esr has no WebGL here: it runs in a window, on the
+    // display that the caller gives (Xvfb), where Mesa draws WebGL.
+    browser = await puppeteer.launch({
+      browser: 'firefox', executablePath: '/usr/bin/firefox-esr', headless: !process.env.DISPLAY, userDataDir: profile,
+      env: browserEnvironment,
+      extraPrefsFirefox: { 'intl.accept_languages': language, 'browser.download.dir': downloads,
+                           'browser.download.folderList': 2, 'browser.download.useDownloadDir': true,
+                           'browser.download.always_ask_before_handling_new_types': false,
+                           'browser.download.manager.addToRecentDocs': false } });
+    running.add(browser);
+    launched.set(browser, { downloads });
   }
-  // Headless, firefox-esr has no WebGL here: it runs in a window, on the
-  // display that the caller gives (Xvfb), where Mesa draws WebGL.
-  return { profile, browser: await puppeteer.launch({
-    browser: 'firefox', executablePath: '/usr/bin/firefox-esr', headless: !process.env.DISPLAY, userDataDir: profile,
-    extraPrefsFirefox: { 'intl.accept_languages': language } }) };
+  return { profile, browser, downloads };
+}
+
+async function closeBrowser({ profile, browser, downloads }) {
+  await browser.close();
+  running.delete(browser);
+  launched.delete(browser);
+  fs.rmSync(profile, { recursive: true, force: true });
+  fs.rmSync(downloads, { recursive: true, force: true });
 }
 
 // A page whose browser prefers the language; it records requests to other
@@ -278,222 +419,244 @@ function blackPixels(png) {
   return black;
 }
 
-const downloads = fs.mkdtempSync(path.join(os.tmpdir(), 'trisecant-downloads-'));
-// The file of that name that the action makes the browser download.
+// The file of that name that the action makes Chromium download, once
+// Chromium says that its download is complete (up to 10 s).
 async function download(page, action = () => page.click('#download-result'), name = 'result.txt') {
+  const { downloads, session } = launched.get(page.browser());
   for (const old of fs.readdirSync(downloads)) fs.rmSync(path.join(downloads, old));
-  const session = await page.createCDPSession();
-  await session.send('Browser.setDownloadBehavior', { behavior: 'allow', downloadPath: downloads });
-  await action();
+  let begun = null, stop;
+  const ended = new Promise((resolve, reject) => {
+    const timer = setTimeout(() => reject(new Error(`no ${name} arrived in 10 s (${fs.readdirSync(downloads)})`)),
+                             10000);
+    const willBegin = (event) => { if (event.suggestedFilename === name) begun = event.guid; };
+    const progress = (event) => {
+      if (event.guid !== begun) return;
+      if (event.state === 'completed') resolve();
+      if (event.state === 'canceled') reject(new Error(`the download of ${name} was cancelled`));
+    };
+    session.on('Browser.downloadWillBegin', willBegin);
+    session.on('Browser.downloadProgress', progress);
+    stop = () => {
+      clearTimeout(timer);
+      session.off('Browser.downloadWillBegin', willBegin);
+      session.off('Browser.downloadProgress', progress);
+    };
+  });
+  ended.catch(() => {});  // awaited below, once the action is done
+  try {
+    await action();
+    await ended;
+  } finally {
+    stop();
+  }
   const file = path.join(downloads, name);
-  for (let i = 0; i < 50 && !fs.existsSync(file); i++) await sleep(100);
-  await sleep(200);
-  expect(fs.existsSync(file), `no ${name} arrived (${fs.readdirSync(downloads)})`);
+  expect(fs.existsSync(file), `${name} is not in the download folder (${fs.readdirSync(downloads)})`);
   return fs.readFileSync(file);
 }
 
 // --- The checks ----------------------------------------------------------------
 
-const german = await launch('de-DE');
-try {
-  const page = await openPage(german.browser, 'de-DE');
-  await check('the page: its title is the caption, one canvas, the bar in German, nothing from elsewhere', async () => {
-    expect((await page.title()) === 'Form1', `the title is ${await page.title()}`);
-    expect((await page.$$('canvas')).length === 1, 'not exactly one canvas');
-    const bar = await page.$$eval('#bar button', (buttons) => buttons.map((button) => button.textContent));
-    expect(bar[0] === 'result.txt herunterladen' && bar[1] === 'result.txt löschen', `the bar says ${bar}`);
-    expect(page.foreign.length === 0, `requests to ${page.foreign}`);
-    const violations = await page.evaluate(() => window.cspViolations);
-    expect(violations.length === 0, `the page's policy was violated: ${violations}`);
-  });
-
-  await check('de-DE: a click with the default texts stores the Linux block', async () => {
-    expect((await stored(page)) === null, 'the storage held a result.txt before the first click');
-    await clickAt(page, at.Button1);
-    await storedBecomes(page, expected.default, 'after the click');
-  });
-
-  let wanted = expected.default;
-  await check('Enter on the focused Button1 presses it, and the page\'s live region then says the new point', async () => {
-    await clickAt(page, at.Edit5);
-    await page.keyboard.press('Tab');  // Edit6
-    await page.keyboard.press('Tab');  // Button1
-    await page.keyboard.press('Enter');
-    wanted += expected.default;
-    await storedBecomes(page, wanted, 'after Enter on Button1');
-    await page.waitForFunction(() => document.getElementById('spoken').textContent.startsWith('Neuer Punkt: x = '),
-                               { timeout: 5000 }).catch(() => {});
-    const said = await page.$eval('#spoken', (element) => element.textContent);
-    expect(/^Neuer Punkt: x = .*; y = .*\. Dreiecksfläche \(SqT\): .*\. Längste Seite zum Quadrat \(Sq\): .*\.$/.test(said),
-           `the live region says "${said}"`);
-  });
-  if (isChromium) {
-    await check('the keyboard after the page\'s button: a click into a field, Ctrl+A and typing replace its text', async () => {
-      expect((await download(page)).toString('latin1') === wanted, 'the download is not the stored file');
-      expect(await page.evaluate(() => document.activeElement.id) === 'download-result', 'the button had no focus');
-      await typeInto(page, 'Edit1', '0,6');
-      await clickAt(page, at.Button1);
-      wanted += expected.typed;
-      await storedBecomes(page, wanted, 'after typing 0,6 into Edit1 and clicking');
+if (runs('german')) {
+  const german = await launch('de-DE');
+  try {
+    const page = await openPage(german.browser, 'de-DE');
+    await check('the page: its title is the caption, one canvas, the bar in German, nothing from elsewhere', async () => {
+      expect((await page.title()) === 'Form1', `the title is ${await page.title()}`);
+      expect((await page.$$('canvas')).length === 1, 'not exactly one canvas');
+      const bar = await page.$$eval('#bar button', (buttons) => buttons.map((button) => button.textContent));
+      expect(bar[0] === 'result.txt herunterladen' && bar[1] === 'result.txt löschen', `the bar says ${bar}`);
+      expect(page.foreign.length === 0, `requests to ${page.foreign}`);
+      const violations = await page.evaluate(() => window.cspViolations);
+      expect(violations.length === 0, `the page's policy was violated: ${violations}`);
     });
-  } else {
-    await check('the keyboard after the page\'s button: a click into a field, Ctrl+A and typing replace its text', async () => {
-      await page.focus('#download-result');
-      await typeInto(page, 'Edit1', '0,6');
+
+    await check('de-DE: a click with the default texts stores the Linux block', async () => {
+      expect((await stored(page)) === null, 'the storage held a result.txt before the first click');
       await clickAt(page, at.Button1);
-      wanted += expected.typed;
-      await storedBecomes(page, wanted, 'after typing 0,6 into Edit1 and clicking');
+      await storedBecomes(page, expected.default, 'after the click');
     });
-  }
 
-  await check('a bad input shows its box, leaves the file, and the field then has its text selected', async () => {
-    await typeInto(page, 'Edit2', 'abc');
-    expect(await clickShowsABox(page), 'no message box came and went');
-    await sleep(300);
-    expect((await stored(page)) === wanted, 'the file changed');
-    // The box's field has the focus, its text selected: typing replaces it.
-    await page.keyboard.type('0,3', { delay: 20 });
-    await clickAt(page, at.Button1);
-    wanted += expected.typed;
-    await storedBecomes(page, wanted, 'after typing into the field the box named');
-  });
+    let wanted = expected.default;
+    await check('Enter on the focused Button1 presses it, and the page\'s live region then says the new point', async () => {
+      await clickAt(page, at.Edit5);
+      await page.keyboard.press('Tab');  // Edit6
+      await page.keyboard.press('Tab');  // Button1
+      await page.keyboard.press('Enter');
+      wanted += expected.default;
+      await storedBecomes(page, wanted, 'after Enter on Button1');
+      await page.waitForFunction(() => document.getElementById('spoken').textContent.startsWith('Neuer Punkt: x = '),
+                                 { timeout: 5000 }).catch(() => {});
+      const said = await page.$eval('#spoken', (element) => element.textContent);
+      expect(/^Neuer Punkt: x = .*; y = .*\. Dreiecksfläche \(SqT\): .*\. Längste Seite zum Quadrat \(Sq\): .*\.$/.test(said),
+             `the live region says "${said}"`);
+    });
+    if (isChromium) {
+      await check('the keyboard after the page\'s button: a click into a field, Ctrl+A and typing replace its text', async () => {
+        expect((await download(page)).toString('latin1') === wanted, 'the download is not the stored file');
+        expect(await page.evaluate(() => document.activeElement.id) === 'download-result', 'the button had no focus');
+        await typeInto(page, 'Edit1', '0,6');
+        await clickAt(page, at.Button1);
+        wanted += expected.typed;
+        await storedBecomes(page, wanted, 'after typing 0,6 into Edit1 and clicking');
+      });
+    } else {
+      await check('the keyboard after the page\'s button: a click into a field, Ctrl+A and typing replace its text', async () => {
+        await page.focus('#download-result');
+        await typeInto(page, 'Edit1', '0,6');
+        await clickAt(page, at.Button1);
+        wanted += expected.typed;
+        await storedBecomes(page, wanted, 'after typing 0,6 into Edit1 and clicking');
+      });
+    }
 
-  await check('a click on the form behind its box is ignored: no page error, Enter closes the box, the form then works', async () => {
-    await typeInto(page, 'Edit1', 'abc');
-    await clickAt(page, at.Button1);
-    await sleep(500);
-    await clickBehindTheBox(page, () => clickAt(page, at.Button1));
-    expect((await stored(page)) === wanted, 'the file changed');
-    // The box's field has the focus, its text selected.
-    await page.keyboard.type('0,6', { delay: 20 });
-    await clickAt(page, at.Button1);
-    wanted += expected.typed;
-    await storedBecomes(page, wanted, 'after typing into the field the box named');
-    expect(page.errors.length === 0, `the page threw: ${page.errors.join('; ')}`);
-  });
-
-  if (isChromium) {
-    await check('a screen reader meets the canvas by its name, and a box\'s message in the page\'s live region', async () => {
-      const session = await page.createCDPSession();
-      const tree = async () => (await session.send('Accessibility.getFullAXTree')).nodes;
-      const named = (nodes, name) => nodes.some((node) => node.name && node.name.value === name);
-      const canvasName = 'trisecant: die Felder des Startdreiecks, Button1, die vier Felder des neuesten Punkts und ' +
-                         'seiner Maße und das Diagramm';
-      expect(named(await tree(), canvasName), 'no node has the canvas\'s name');
+    await check('a bad input shows its box, leaves the file, and the field then has its text selected', async () => {
       await typeInto(page, 'Edit2', 'abc');
+      expect(await clickShowsABox(page), 'no message box came and went');
+      await sleep(300);
+      expect((await stored(page)) === wanted, 'the file changed');
+      // The box's field has the focus, its text selected: typing replaces it.
+      await page.keyboard.type('0,3', { delay: 20 });
+      await clickAt(page, at.Button1);
+      wanted += expected.typed;
+      await storedBecomes(page, wanted, 'after typing into the field the box named');
+    });
+
+    await check('a click on the form behind its box is ignored: no page error, Enter closes the box, the form then works', async () => {
+      await typeInto(page, 'Edit1', 'abc');
       await clickAt(page, at.Button1);
       await sleep(500);
-      const message = await page.$eval('#spoken', (element) => element.textContent);
-      const live = await page.$eval('#spoken', (element) => element.getAttribute('aria-live'));
-      expect(message.includes('P1 y (Edit2)') && live === 'polite', `the live region says "${message}" (${live})`);
-      expect(named(await tree(), message), 'the message is not in the accessibility tree');
-      await page.keyboard.press('Enter');
-      await sleep(400);
-      expect((await page.$eval('#spoken', (element) => element.textContent)) === '', 'the message stays after the box');
-      await page.keyboard.type('0,3', { delay: 20 });
+      await clickBehindTheBox(page, () => clickAt(page, at.Button1));
+      expect((await stored(page)) === wanted, 'the file changed');
+      // The box's field has the focus, its text selected.
+      await page.keyboard.type('0,6', { delay: 20 });
+      await clickAt(page, at.Button1);
+      wanted += expected.typed;
+      await storedBecomes(page, wanted, 'after typing into the field the box named');
+      expect(page.errors.length === 0, `the page threw: ${page.errors.join('; ')}`);
     });
-  }
 
-  await check('a reload keeps result.txt, and the next click appends to it', async () => {
-    await load(page, () => page.reload());
-    expect((await stored(page)) === wanted, 'the reload changed result.txt');
-    await clickAt(page, at.Button1);
-    wanted += expected.default;
-    await storedBecomes(page, wanted, 'after the click that followed the reload');
-  });
+    if (isChromium) {
+      await check('a screen reader meets the canvas by its name, and a box\'s message in the page\'s live region', async () => {
+        const session = await page.createCDPSession();
+        const tree = async () => (await session.send('Accessibility.getFullAXTree')).nodes;
+        const named = (nodes, name) => nodes.some((node) => node.name && node.name.value === name);
+        const canvasName = 'trisecant: die Felder des Startdreiecks, Button1, die vier Felder des neuesten Punkts und ' +
+                           'seiner Maße und das Diagramm';
+        expect(named(await tree(), canvasName), 'no node has the canvas\'s name');
+        await typeInto(page, 'Edit2', 'abc');
+        await clickAt(page, at.Button1);
+        await sleep(500);
+        const message = await page.$eval('#spoken', (element) => element.textContent);
+        const live = await page.$eval('#spoken', (element) => element.getAttribute('aria-live'));
+        expect(message.includes('P1 y (Edit2)') && live === 'polite', `the live region says "${message}" (${live})`);
+        expect(named(await tree(), message), 'the message is not in the accessibility tree');
+        await page.keyboard.press('Enter');
+        await sleep(400);
+        expect((await page.$eval('#spoken', (element) => element.textContent)) === '', 'the message stays after the box');
+        await page.keyboard.type('0,3', { delay: 20 });
+      });
+    }
 
-  if (isChromium) {
-    await check('the download is the stored file, byte for byte, with Linux line ends', async () => {
-      const bytes = (await download(page)).toString('latin1');
-      expect(bytes === wanted, `the download has ${bytes.length} bytes, the file ${wanted.length}`);
-      expect(!bytes.includes('\r'), 'a CR in the download');
+    await check('a reload keeps result.txt, and the next click appends to it', async () => {
+      await load(page, () => page.reload());
+      expect((await stored(page)) === wanted, 'the reload changed result.txt');
+      await clickAt(page, at.Button1);
+      wanted += expected.default;
+      await storedBecomes(page, wanted, 'after the click that followed the reload');
     });
-  }
 
-  if (isChromium) {
-    await check('the plot\'s menu: "Save plot as…" downloads the plot as a PNG, pixel for pixel as drawn', async () => {
-      const box = await (await page.$('#screen')).boundingBox();
-      const png = readPng(await download(page, async () => {
+    if (isChromium) {
+      await check('the download is the stored file, byte for byte, with Linux line ends', async () => {
+        const bytes = (await download(page)).toString('latin1');
+        expect(bytes === wanted, `the download has ${bytes.length} bytes, the file ${wanted.length}`);
+        expect(!bytes.includes('\r'), 'a CR in the download');
+      });
+    }
+
+    if (isChromium) {
+      await check('the plot\'s menu: "Save plot as…" downloads the plot as a PNG, pixel for pixel as drawn', async () => {
+        const box = await (await page.$('#screen')).boundingBox();
+        const png = readPng(await download(page, async () => {
+          await page.mouse.click(box.x + at.Image1[0], box.y + at.Image1[1], { button: 'right' });
+          await sleep(400);
+          await page.keyboard.press('ArrowDown');
+          await page.keyboard.press('ArrowDown');
+          await page.keyboard.press('Enter');
+        }, 'diagramm.png'));
+        expect(png.width === 1000 && png.height === 1000, `the PNG is ${png.width} x ${png.height}`);
+        expect(blackPixels(png) > 0, 'no black point');
+        const differing = await plotDifferences(page, png);
+        expect(differing === 0, `${differing} pixels differ from the plot on the page or are of another colour`);
+      });
+    }
+
+    if (isChromium) {
+      await check('the plot\'s menu: "Copy plot" puts the plot on the clipboard as a PNG, pixel for pixel (127.0.0.1 is a secure context)', async () => {
+        await german.browser.defaultBrowserContext().overridePermissions(origin,
+          ['clipboard-read', 'clipboard-write', 'clipboard-sanitized-write']);
+        const box = await (await page.$('#screen')).boundingBox();
         await page.mouse.click(box.x + at.Image1[0], box.y + at.Image1[1], { button: 'right' });
         await sleep(400);
         await page.keyboard.press('ArrowDown');
-        await page.keyboard.press('ArrowDown');
         await page.keyboard.press('Enter');
-      }, 'diagramm.png'));
-      expect(png.width === 1000 && png.height === 1000, `the PNG is ${png.width} x ${png.height}`);
-      expect(blackPixels(png) > 0, 'no black point');
-      const differing = await plotDifferences(page, png);
-      expect(differing === 0, `${differing} pixels differ from the plot on the page or are of another colour`);
-    });
-  }
-
-  if (isChromium) {
-    await check('the plot\'s menu: "Copy plot" puts the plot on the clipboard as a PNG, pixel for pixel (127.0.0.1 is a secure context)', async () => {
-      await german.browser.defaultBrowserContext().overridePermissions(origin,
-        ['clipboard-read', 'clipboard-write', 'clipboard-sanitized-write']);
-      const box = await (await page.$('#screen')).boundingBox();
-      await page.mouse.click(box.x + at.Image1[0], box.y + at.Image1[1], { button: 'right' });
-      await sleep(400);
-      await page.keyboard.press('ArrowDown');
-      await page.keyboard.press('Enter');
-      await sleep(800);
-      const bytes = await page.evaluate(async () => {
-        for (const item of await navigator.clipboard.read())
-          if (item.types.includes('image/png'))
-            return Array.from(new Uint8Array(await (await item.getType('image/png')).arrayBuffer()));
-        return null;
+        await sleep(800);
+        const bytes = await page.evaluate(async () => {
+          for (const item of await navigator.clipboard.read())
+            if (item.types.includes('image/png'))
+              return Array.from(new Uint8Array(await (await item.getType('image/png')).arrayBuffer()));
+          return null;
+        });
+        expect(bytes, 'no PNG on the clipboard');
+        const png = readPng(Buffer.from(bytes));
+        expect(png.width === 1000 && png.height === 1000, `the PNG is ${png.width} x ${png.height}`);
+        expect(blackPixels(png) > 0, 'no black point');
+        const differing = await plotDifferences(page, png);
+        expect(differing === 0, `${differing} pixels differ from the plot on the page or are of another colour`);
       });
-      expect(bytes, 'no PNG on the clipboard');
-      const png = readPng(Buffer.from(bytes));
-      expect(png.width === 1000 && png.height === 1000, `the PNG is ${png.width} x ${png.height}`);
-      expect(blackPixels(png) > 0, 'no black point');
-      const differing = await plotDifferences(page, png);
-      expect(differing === 0, `${differing} pixels differ from the plot on the page or are of another colour`);
+    }
+
+    await check('delete asks first: No keeps result.txt, Yes empties it', async () => {
+      let question = '';
+      page.once('dialog', (dialog) => { question = dialog.message(); dialog.dismiss(); });
+      await page.click('#delete-result');
+      await sleep(500);
+      expect(question === 'result.txt leeren? Alle Blöcke darin gehen dann verloren.', `the question was "${question}"`);
+      expect((await stored(page)) === wanted, 'No changed the file');
+      page.once('dialog', (dialog) => dialog.accept());
+      await page.click('#delete-result');
+      wanted = '';
+      await storedBecomes(page, wanted, 'after Yes');
     });
+
+    await check('Tab leaves the form at its last stop for the page\'s buttons, Shift+Tab comes back, and both ways round', async () => {
+      const focused = () => page.evaluate(() => document.activeElement.id);
+      const press = async (shift) => {
+        if (shift) await page.keyboard.down('Shift');
+        await page.keyboard.press('Tab');
+        if (shift) await page.keyboard.up('Shift');
+        await sleep(60);
+        return focused();
+      };
+      await clickAt(page, at.Edit1);
+      let presses = 0;
+      while ((await focused()) === 'screen' && presses < 30) {
+        await press(false);
+        presses++;
+      }
+      expect((await focused()) === 'download-result', `after ${presses} presses of Tab the focus is on "${await focused()}"`);
+      expect(presses >= 11, `Tab left the form after ${presses} presses, before its last stop`);
+      const way = [[false, 'delete-result'], [false, 'link-triangle'], [false, 'screen'], [true, 'link-triangle'],
+                   [true, 'delete-result'], [true, 'download-result'], [true, 'screen'], [false, 'download-result']];
+      for (const [shift, wanted] of way) {
+        const now = await press(shift);
+        expect(now === wanted, `${shift ? 'Shift+Tab' : 'Tab'} went to "${now}", not "${wanted}"`);
+      }
+    });
+
+    await page.close();
+  } finally {
+    await closeBrowser(german);
   }
-
-  await check('delete asks first: No keeps result.txt, Yes empties it', async () => {
-    let question = '';
-    page.once('dialog', (dialog) => { question = dialog.message(); dialog.dismiss(); });
-    await page.click('#delete-result');
-    await sleep(500);
-    expect(question === 'result.txt leeren? Alle Blöcke darin gehen dann verloren.', `the question was "${question}"`);
-    expect((await stored(page)) === wanted, 'No changed the file');
-    page.once('dialog', (dialog) => dialog.accept());
-    await page.click('#delete-result');
-    wanted = '';
-    await storedBecomes(page, wanted, 'after Yes');
-  });
-
-  await check('Tab leaves the form at its last stop for the page\'s buttons, Shift+Tab comes back, and both ways round', async () => {
-    const focused = () => page.evaluate(() => document.activeElement.id);
-    const press = async (shift) => {
-      if (shift) await page.keyboard.down('Shift');
-      await page.keyboard.press('Tab');
-      if (shift) await page.keyboard.up('Shift');
-      await sleep(60);
-      return focused();
-    };
-    await clickAt(page, at.Edit1);
-    let presses = 0;
-    while ((await focused()) === 'screen' && presses < 30) {
-      await press(false);
-      presses++;
-    }
-    expect((await focused()) === 'download-result', `after ${presses} presses of Tab the focus is on "${await focused()}"`);
-    expect(presses >= 11, `Tab left the form after ${presses} presses, before its last stop`);
-    const way = [[false, 'delete-result'], [false, 'link-triangle'], [false, 'screen'], [true, 'link-triangle'],
-                 [true, 'delete-result'], [true, 'download-result'], [true, 'screen'], [false, 'download-result']];
-    for (const [shift, wanted] of way) {
-      const now = await press(shift);
-      expect(now === wanted, `${shift ? 'Shift+Tab' : 'Tab'} went to "${now}", not "${wanted}"`);
-    }
-  });
-
-  await page.close();
-} finally {
-  await german.browser.close();
-  fs.rmSync(german.profile, { recursive: true, force: true });
 }
 
 // --- Several tabs, two copies of the site, the earlier version's file --------
@@ -543,72 +706,73 @@ async function clickIn(page) {
 const notKept = 'Dieser Browser kann result.txt mit den Daten der Website löschen, wenn er Platz braucht: ' +
                 'Laden Sie herunter, was Sie behalten wollen.';
 
-const tabs = await launch('de-DE');
-try {
-  // Tab C never hears from the others, as when their word comes late: what
-  // it does must still act on the stored file.
-  const deaf = [watchStorage, () => delete window.BroadcastChannel];
-  const [a, b, c] = [await openPage(tabs.browser, 'de-DE', '/', watchStorage),
-                     await openPage(tabs.browser, 'de-DE', '/', watchStorage),
-                     await openPage(tabs.browser, 'de-DE', '/', deaf)];
-  let wanted = '';
-  await check('three tabs clicking in turn keep every block, and each tab downloads the stored file', async () => {
-    for (const [tab, name] of [[a, 'A'], [b, 'B'], [a, 'A'], [c, 'C']]) {
-      await clickIn(tab);
+if (runs('tabs')) {
+  const tabs = await launch('de-DE');
+  try {
+    // Tab C never hears from the others, as when their word comes late: what
+    // it does must still act on the stored file.
+    const deaf = [watchStorage, () => delete window.BroadcastChannel];
+    const [a, b, c] = [await openPage(tabs.browser, 'de-DE', '/', watchStorage),
+                       await openPage(tabs.browser, 'de-DE', '/', watchStorage),
+                       await openPage(tabs.browser, 'de-DE', '/', deaf)];
+    let wanted = '';
+    await check('three tabs clicking in turn keep every block, and each tab downloads the stored file', async () => {
+      for (const [tab, name] of [[a, 'A'], [b, 'B'], [a, 'A'], [c, 'C']]) {
+        await clickIn(tab);
+        wanted += expected.default;
+        await storedBecomes(tab, wanted, `after tab ${name}'s click`);
+      }
+      for (const [tab, name] of [[a, 'A'], [b, 'B'], [c, 'C']]) {
+        const bytes = await downloaded(tab);
+        expect(bytes === wanted, `tab ${name} downloads ${bytes.length} bytes, not the stored ${wanted.length}`);
+      }
+      const durability = await a.evaluate(() => window.storeDurability);
+      expect(durability.length > 0 && durability.every((kind) => kind === 'strict'),
+             `tab A's stores asked for ${durability}`);
+    });
+
+    await check('the first stored block asks the browser to keep the storage, and the bar says once that it may not', async () => {
+      expect((await a.evaluate(() => window.persistAsked)) === 1, 'tab A did not ask exactly once');
+      const bar = await a.$eval('#status', (element) => element.textContent);
+      expect(bar === notKept, `tab A's bar says "${bar}"`);
+    });
+
+    await check('a Delete in one tab empties the file for all, and an older tab\'s click brings no block back', async () => {
+      await a.bringToFront();
+      a.once('dialog', (dialog) => dialog.accept());
+      await a.click('#delete-result');
+      wanted = '';
+      await storedBecomes(a, wanted, 'after the Delete in tab A');
+      await clickIn(c);
+      wanted = expected.default;
+      await storedBecomes(c, wanted, 'after tab C\'s click');
+      expect((await downloaded(b)) === wanted, 'tab B does not download the stored file');
+      const fresh = await openPage(tabs.browser, 'de-DE', '/', watchStorage);
+      expect((await downloaded(fresh)) === wanted, 'a new tab does not download the stored file');
+      await clickIn(fresh);
       wanted += expected.default;
-      await storedBecomes(tab, wanted, `after tab ${name}'s click`);
-    }
-    for (const [tab, name] of [[a, 'A'], [b, 'B'], [c, 'C']]) {
-      const bytes = await downloaded(tab);
-      expect(bytes === wanted, `tab ${name} downloads ${bytes.length} bytes, not the stored ${wanted.length}`);
-    }
-    const durability = await a.evaluate(() => window.storeDurability);
-    expect(durability.length > 0 && durability.every((kind) => kind === 'strict'),
-           `tab A's stores asked for ${durability}`);
-  });
+      await storedBecomes(fresh, wanted, 'after the new tab\'s click');
+      expect((await downloaded(a)) === wanted, 'tab A does not download the stored file');
+      await fresh.close();
+    });
+    for (const tab of [a, b, c]) await tab.close();
 
-  await check('the first stored block asks the browser to keep the storage, and the bar says once that it may not', async () => {
-    expect((await a.evaluate(() => window.persistAsked)) === 1, 'tab A did not ask exactly once');
-    const bar = await a.$eval('#status', (element) => element.textContent);
-    expect(bar === notKept, `tab A's bar says "${bar}"`);
-  });
-
-  await check('a Delete in one tab empties the file for all, and an older tab\'s click brings no block back', async () => {
-    await a.bringToFront();
-    a.once('dialog', (dialog) => dialog.accept());
-    await a.click('#delete-result');
-    wanted = '';
-    await storedBecomes(a, wanted, 'after the Delete in tab A');
-    await clickIn(c);
-    wanted = expected.default;
-    await storedBecomes(c, wanted, 'after tab C\'s click');
-    expect((await downloaded(b)) === wanted, 'tab B does not download the stored file');
-    const fresh = await openPage(tabs.browser, 'de-DE', '/', watchStorage);
-    expect((await downloaded(fresh)) === wanted, 'a new tab does not download the stored file');
-    await clickIn(fresh);
-    wanted += expected.default;
-    await storedBecomes(fresh, wanted, 'after the new tab\'s click');
-    expect((await downloaded(a)) === wanted, 'tab A does not download the stored file');
-    await fresh.close();
-  });
-  for (const tab of [a, b, c]) await tab.close();
-
-  await check('two copies of the site on one host keep a result.txt each', async () => {
-    const first = await openPage(tabs.browser, 'de-DE', copies[0]);
-    const second = await openPage(tabs.browser, 'de-DE', copies[1]);
-    expect((await stored(first)) === null && (await stored(second)) === null, 'a copy starts with a file');
-    await clickIn(first);
-    await storedBecomes(first, expected.default, 'after the first copy\'s click');
-    await clickIn(second);
-    await clickIn(second);
-    await storedBecomes(second, expected.default + expected.default, 'after the second copy\'s two clicks');
-    expect((await stored(first)) === expected.default, 'the second copy\'s clicks changed the first\'s file');
-    await first.close();
-    await second.close();
-  });
-} finally {
-  await tabs.browser.close();
-  fs.rmSync(tabs.profile, { recursive: true, force: true });
+    await check('two copies of the site on one host keep a result.txt each', async () => {
+      const first = await openPage(tabs.browser, 'de-DE', copies[0]);
+      const second = await openPage(tabs.browser, 'de-DE', copies[1]);
+      expect((await stored(first)) === null && (await stored(second)) === null, 'a copy starts with a file');
+      await clickIn(first);
+      await storedBecomes(first, expected.default, 'after the first copy\'s click');
+      await clickIn(second);
+      await clickIn(second);
+      await storedBecomes(second, expected.default + expected.default, 'after the second copy\'s two clicks');
+      expect((await stored(first)) === expected.default, 'the second copy\'s clicks changed the first\'s file');
+      await first.close();
+      await second.close();
+    });
+  } finally {
+    await closeBrowser(tabs);
+  }
 }
 
 // The earlier version kept result.txt for the whole origin under its bare
@@ -643,95 +807,97 @@ function earlierFileIsGone(page) {
   }));
 }
 
-const update = await launch('de-DE');
-try {
-  await check('the earlier version\'s result.txt is carried over whole, once, and what it adds later too', async () => {
-    const seed = await update.browser.newPage();
-    await seed.goto(`${origin}/page.css`);
-    await storeAsTheEarlierVersion(seed, expected.default);
-    await seed.close();
-    const page = await openPage(update.browser, 'de-DE');
-    let wanted = expected.default;
-    expect((await stored(page)) === wanted, 'the earlier file is not this folder\'s');
-    expect(await earlierFileIsGone(page), 'the earlier file was left behind');
-    await clickAt(page, at.Button1);
-    wanted += expected.default;
-    await storedBecomes(page, wanted, 'after a click');
-    // A tab of the earlier version, still open, stores its whole copy again.
-    await storeAsTheEarlierVersion(page, expected.default + expected.typed);
-    await load(page, () => page.reload());
-    wanted += expected.typed;
-    expect((await stored(page)) === wanted, 'the earlier tab\'s new block was not carried over, or more than it');
-    await load(page, () => page.reload());
-    expect((await stored(page)) === wanted, 'a second load carried something over again');
-    await page.close();
-  });
-} finally {
-  await update.browser.close();
-  fs.rmSync(update.profile, { recursive: true, force: true });
+if (runs('update')) {
+  const update = await launch('de-DE');
+  try {
+    await check('the earlier version\'s result.txt is carried over whole, once, and what it adds later too', async () => {
+      const seed = await update.browser.newPage();
+      await seed.goto(`${origin}/page.css`);
+      await storeAsTheEarlierVersion(seed, expected.default);
+      await seed.close();
+      const page = await openPage(update.browser, 'de-DE');
+      let wanted = expected.default;
+      expect((await stored(page)) === wanted, 'the earlier file is not this folder\'s');
+      expect(await earlierFileIsGone(page), 'the earlier file was left behind');
+      await clickAt(page, at.Button1);
+      wanted += expected.default;
+      await storedBecomes(page, wanted, 'after a click');
+      // A tab of the earlier version, still open, stores its whole copy again.
+      await storeAsTheEarlierVersion(page, expected.default + expected.typed);
+      await load(page, () => page.reload());
+      wanted += expected.typed;
+      expect((await stored(page)) === wanted, 'the earlier tab\'s new block was not carried over, or more than it');
+      await load(page, () => page.reload());
+      expect((await stored(page)) === wanted, 'a second load carried something over again');
+      await page.close();
+    });
+  } finally {
+    await closeBrowser(update);
+  }
 }
 
 // --- A link to a triangle ----------------------------------------------------
 
-const linked = await launch('de-DE');
-try {
-  const triangle = '?P1=0.6,0.3&P2=1,1.1&P3=0.9,1';
-  let wanted = '';
-  await check('de-DE: a link opens the form with its triangle, in the German notation', async () => {
-    const page = await openPage(linked.browser, 'de-DE', '/', [], triangle);
-    await clickAt(page, at.Button1);
-    wanted += expected.typed;
-    await storedBecomes(page, wanted, 'after a click on the linked triangle');
-    await page.close();
-  });
-
-  await check('a link with a vertex that is no number keeps that vertex\'s fields and names it in the bar', async () => {
-    const page = await openPage(linked.browser, 'de-DE', '/', [], '?P1=abc,0.3&P3=0.9,1');
-    const bar = await page.$eval('#status', (element) => element.textContent);
-    expect(bar === 'Nicht aus dem Link gelesen: P1=abc,0.3. Ein Eckpunkt sind zwei Zahlen x,y mit Dezimalpunkt, ' +
-                   'wie in P1=0.5,0.3.', `the bar says "${bar}"`);
-    await clickAt(page, at.Button1);
-    wanted += expected.default;
-    await storedBecomes(page, wanted, 'after a click with the form\'s own P1');
-    await page.close();
-  });
-
-  await check('en-US: a link opens the form with its triangle, with points', async () => {
-    const page = await openPage(linked.browser, 'en-US', copies[0], [], '?P1=0.5,0.3&P2=1,1.1&P3=0.9,1');
-    await clickAt(page, at.Button1);
-    await storedBecomes(page, expected.default, 'after a click on the linked triangle');
-    await page.close();
-  });
-
-  if (isChromium) {
-    await check('"Link to this triangle" copies the link of the six texts, and a text that is no number shows its box', async () => {
-      await linked.browser.defaultBrowserContext().overridePermissions(origin, ['clipboard-read', 'clipboard-write',
-                                                                             'clipboard-sanitized-write']);
-      const page = await openPage(linked.browser, 'de-DE');
-      const clipboard = () => page.evaluate(() => navigator.clipboard.readText());
-      await typeInto(page, 'Edit1', '0,6');
-      await page.click('#link-triangle');
-      await sleep(300);
-      const link = await clipboard();
-      expect(link === `${origin}/index.html${triangle}`, `the clipboard holds "${link}"`);
-      const bar = await page.$eval('#status', (element) => element.textContent);
-      expect(bar === 'Der Link zu diesem Dreieck ist in der Zwischenablage.', `the bar says "${bar}"`);
-      await typeInto(page, 'Edit4', 'abc');
-      const before = await canvasPicture(page);
-      await page.click('#link-triangle');
-      await sleep(500);
-      const during = await canvasPicture(page);
-      await page.keyboard.press('Enter');
-      await sleep(400);
-      expect(during !== before, 'no message box came');
-      expect((await canvasPicture(page)) !== during, 'Enter did not take the box away');
-      expect((await clipboard()) === link, 'the clipboard changed');
+if (runs('linked')) {
+  const linked = await launch('de-DE');
+  try {
+    const triangle = '?P1=0.6,0.3&P2=1,1.1&P3=0.9,1';
+    let wanted = '';
+    await check('de-DE: a link opens the form with its triangle, in the German notation', async () => {
+      const page = await openPage(linked.browser, 'de-DE', '/', [], triangle);
+      await clickAt(page, at.Button1);
+      wanted += expected.typed;
+      await storedBecomes(page, wanted, 'after a click on the linked triangle');
       await page.close();
     });
+
+    await check('a link with a vertex that is no number keeps that vertex\'s fields and names it in the bar', async () => {
+      const page = await openPage(linked.browser, 'de-DE', '/', [], '?P1=abc,0.3&P3=0.9,1');
+      const bar = await page.$eval('#status', (element) => element.textContent);
+      expect(bar === 'Nicht aus dem Link gelesen: P1=abc,0.3. Ein Eckpunkt sind zwei Zahlen x,y mit Dezimalpunkt, ' +
+                     'wie in P1=0.5,0.3.', `the bar says "${bar}"`);
+      await clickAt(page, at.Button1);
+      wanted += expected.default;
+      await storedBecomes(page, wanted, 'after a click with the form\'s own P1');
+      await page.close();
+    });
+
+    await check('en-US: a link opens the form with its triangle, with points', async () => {
+      const page = await openPage(linked.browser, 'en-US', copies[0], [], '?P1=0.5,0.3&P2=1,1.1&P3=0.9,1');
+      await clickAt(page, at.Button1);
+      await storedBecomes(page, expected.default, 'after a click on the linked triangle');
+      await page.close();
+    });
+
+    if (isChromium) {
+      await check('"Link to this triangle" copies the link of the six texts, and a text that is no number shows its box', async () => {
+        await linked.browser.defaultBrowserContext().overridePermissions(origin, ['clipboard-read', 'clipboard-write',
+                                                                               'clipboard-sanitized-write']);
+        const page = await openPage(linked.browser, 'de-DE');
+        const clipboard = () => page.evaluate(() => navigator.clipboard.readText());
+        await typeInto(page, 'Edit1', '0,6');
+        await page.click('#link-triangle');
+        await sleep(300);
+        const link = await clipboard();
+        expect(link === `${origin}/index.html${triangle}`, `the clipboard holds "${link}"`);
+        const bar = await page.$eval('#status', (element) => element.textContent);
+        expect(bar === 'Der Link zu diesem Dreieck ist in der Zwischenablage.', `the bar says "${bar}"`);
+        await typeInto(page, 'Edit4', 'abc');
+        const before = await canvasPicture(page);
+        await page.click('#link-triangle');
+        await sleep(500);
+        const during = await canvasPicture(page);
+        await page.keyboard.press('Enter');
+        await sleep(400);
+        expect(during !== before, 'no message box came');
+        expect((await canvasPicture(page)) !== during, 'Enter did not take the box away');
+        expect((await clipboard()) === link, 'the clipboard changed');
+        await page.close();
+      });
+    }
+  } finally {
+    await closeBrowser(linked);
   }
-} finally {
-  await linked.browser.close();
-  fs.rmSync(linked.profile, { recursive: true, force: true });
 }
 
 // --- A visit without the network, an update, installing ----------------------
@@ -739,7 +905,7 @@ try {
 // A changed build of the page in a folder of its own: a new version of the
 // service worker, and in each of our files a mark that tells the two apart.
 function changedBuild() {
-  const folder = fs.mkdtempSync(path.join(os.tmpdir(), 'trisecant-second-build-'));
+  const folder = fs.mkdtempSync(path.join(scratch, 'second-build-'));
   fs.cpSync(root, folder, { recursive: true });
   const edit = (name, change) => fs.writeFileSync(path.join(folder, name),
                                                   change(fs.readFileSync(path.join(folder, name), 'utf8')));
@@ -755,7 +921,7 @@ function buildMarks(page) {
                               window.pageBuild || 'first', self.programBuild || 'first'].join(' '));
 }
 
-if (isChromium) {
+if (isChromium && runs('visit')) {
   const visit = await launch('de-DE');
   const first = root;
   let second = null;
@@ -805,15 +971,14 @@ if (isChromium) {
     await page.close();
   } finally {
     root = first;
-    await visit.browser.close();
-    fs.rmSync(visit.profile, { recursive: true, force: true });
+    await closeBrowser(visit);
     if (second) fs.rmSync(second, { recursive: true, force: true });
   }
 }
 
 // A browser without WebAssembly, or without WebGL, is told so in words, in
 // its language, at the top of the page in place of the form and the bar.
-if (isChromium) {
+if (isChromium && runs('bare')) {
   const bare = await launch('en-US');
   try {
     const webGLRemoved = () => {
@@ -851,14 +1016,13 @@ if (isChromium) {
       });
     }
   } finally {
-    await bare.browser.close();
-    fs.rmSync(bare.profile, { recursive: true, force: true });
+    await closeBrowser(bare);
   }
 }
 
 // A storage that is full from the start: the database must grow for the
 // first block, and cannot.
-if (isChromium) {
+if (isChromium && runs('full')) {
   const full = await launch('de-DE');
   try {
     const page = await openPage(full.browser, 'de-DE');
@@ -878,52 +1042,52 @@ if (isChromium) {
     });
     await page.close();
   } finally {
-    await full.browser.close();
-    fs.rmSync(full.profile, { recursive: true, force: true });
+    await closeBrowser(full);
   }
 }
 
 // The convergence chart: a second Qt window in the page, beside the form
 // as far as the canvas lets it, that changes nothing of the form's.
-const chart = await launch('de-DE');
-try {
-  const page = await openPage(chart.browser, 'de-DE');
-  await check('Ctrl+K in a field opens the convergence chart in a second window; the fields and the file stay', async () => {
-    await clickAt(page, at.Button1);
-    await storedBecomes(page, expected.default, 'after the click');
-    const box = await (await page.$('#screen')).boundingBox();
-    // Where the chart goes on a canvas that the form fills: its right end.
-    const clip = { x: box.x + box.width - 640, y: box.y, width: 640, height: Math.min(480, box.height) };
-    const colours = async () => {
-      const png = readPng(await page.screenshot({ clip }));
-      const count = { sqt: 0, sq: 0 };
-      for (let y = 0; y < png.height; y++)
-        for (let x = 0; x < png.width; x++) {
-          const pixel = png.pixel(x, y).join();
-          if (pixel === '0,130,0') count.sqt++;
-          if (pixel === '0,80,220') count.sq++;
-        }
-      return count;
-    };
-    const before = await colours();
-    expect(before.sqt === 0 && before.sq === 0, 'the chart\'s colours before it was opened');
-    await clickAt(page, at.Edit5);
-    await page.keyboard.press('Home');
-    await page.keyboard.down('Control');
-    await page.keyboard.press('KeyK');
-    await page.keyboard.up('Control');
-    await sleep(800);
-    const after = await colours();
-    expect(after.sqt > 20 && after.sq > 20, `the chart's SqT and Sq in ${after.sqt} and ${after.sq} pixels`);
-    expect((await stored(page)) === expected.default, 'opening the chart changed result.txt');
-    // Edit5 keeps its text: a second click appends the same block.
-    await clickAt(page, at.Button1);
-    await storedBecomes(page, expected.default + expected.default, 'after a second click');
-  });
-  await page.close();
-} finally {
-  await chart.browser.close();
-  fs.rmSync(chart.profile, { recursive: true, force: true });
+if (runs('chart')) {
+  const chart = await launch('de-DE');
+  try {
+    const page = await openPage(chart.browser, 'de-DE');
+    await check('Ctrl+K in a field opens the convergence chart in a second window; the fields and the file stay', async () => {
+      await clickAt(page, at.Button1);
+      await storedBecomes(page, expected.default, 'after the click');
+      const box = await (await page.$('#screen')).boundingBox();
+      // Where the chart goes on a canvas that the form fills: its right end.
+      const clip = { x: box.x + box.width - 640, y: box.y, width: 640, height: Math.min(480, box.height) };
+      const colours = async () => {
+        const png = readPng(await page.screenshot({ clip }));
+        const count = { sqt: 0, sq: 0 };
+        for (let y = 0; y < png.height; y++)
+          for (let x = 0; x < png.width; x++) {
+            const pixel = png.pixel(x, y).join();
+            if (pixel === '0,130,0') count.sqt++;
+            if (pixel === '0,80,220') count.sq++;
+          }
+        return count;
+      };
+      const before = await colours();
+      expect(before.sqt === 0 && before.sq === 0, 'the chart\'s colours before it was opened');
+      await clickAt(page, at.Edit5);
+      await page.keyboard.press('Home');
+      await page.keyboard.down('Control');
+      await page.keyboard.press('KeyK');
+      await page.keyboard.up('Control');
+      await sleep(800);
+      const after = await colours();
+      expect(after.sqt > 20 && after.sq > 20, `the chart's SqT and Sq in ${after.sqt} and ${after.sq} pixels`);
+      expect((await stored(page)) === expected.default, 'opening the chart changed result.txt');
+      // Edit5 keeps its text: a second click appends the same block.
+      await clickAt(page, at.Button1);
+      await storedBecomes(page, expected.default + expected.default, 'after a second click');
+    });
+    await page.close();
+  } finally {
+    await closeBrowser(chart);
+  }
 }
 
 // --- A phone and a tablet ------------------------------------------------------
@@ -967,8 +1131,25 @@ async function touchDrag(page, fingers) {
     await sleep(16);
   }
   await session.send('Input.dispatchTouchEvent', { type: 'touchEnd', touchPoints: [] });
-  await sleep(400);
   await session.detach();
+  await keptStill(page);
+}
+
+// Waits until the page's scroll position and zoom have kept still for five
+// frames in a row (what a swipe set moving has stopped), up to 2 s.
+function keptStill(page) {
+  return page.evaluate(() => new Promise((resolve) => {
+    const started = performance.now();
+    let last = '', still = 0;
+    const frame = () => {
+      const now = [scrollX, scrollY, visualViewport.pageLeft, visualViewport.pageTop, visualViewport.scale].join();
+      still = now === last ? still + 1 : 0;
+      last = now;
+      if (still >= 5 || performance.now() - started > 2000) resolve();
+      else requestAnimationFrame(frame);
+    };
+    requestAnimationFrame(frame);
+  }));
 }
 
 // Swipes, as a user does, across or down (a swipe that is more one than
@@ -1014,10 +1195,12 @@ async function tapAt(page, point) {
   await sleep(300);
 }
 
-if (isChromium) {
+// The phone upright and turned, each a group of its own.
+const phoneScreens = { 'phone-upright': [390, 844], 'phone-turned': [844, 390] };
+if (isChromium && Object.keys(phoneScreens).some(runs)) {
   const phones = await launch('de-DE');
   try {
-    for (const [width, height] of [[390, 844], [844, 390]]) {
+    for (const [width, height] of Object.keys(phoneScreens).filter(runs).map((group) => phoneScreens[group])) {
       const size = [width, height];
       const name = `${width} × ${height} with touch`;
       // The browser will not promise to keep the storage: the bar says so,
@@ -1146,33 +1329,32 @@ if (isChromium) {
       await page.close();
     }
   } finally {
-    await phones.browser.close();
-    fs.rmSync(phones.profile, { recursive: true, force: true });
+    await closeBrowser(phones);
   }
 }
 
-const english = await launch('en-US');
-try {
-  const page = await openPage(english.browser, 'en-US');
-  await check('en-US: the bar in English, "0,5" is refused and the point is the separator', async () => {
-    const bar = await page.$$eval('#bar button', (buttons) => buttons.map((button) => button.textContent));
-    expect(bar[0] === 'Download result.txt' && bar[1] === 'Delete result.txt', `the bar says ${bar}`);
-    expect(await clickShowsABox(page), 'the default "0,5" brought no message box');
-    expect((await stored(page)) === null, 'the refused click stored a file');
-    await page.keyboard.type('0.5', { delay: 20 });  // Edit1 has the focus, its text selected
-    await typeInto(page, 'Edit2', '0.3');
-    await typeInto(page, 'Edit4', '1.1');
-    await typeInto(page, 'Edit5', '0.9');
-    await clickAt(page, at.Button1);
-    await storedBecomes(page, expected.default, 'after typing the defaults with points');
-  });
-  await page.close();
-} finally {
-  await english.browser.close();
-  fs.rmSync(english.profile, { recursive: true, force: true });
+if (runs('english')) {
+  const english = await launch('en-US');
+  try {
+    const page = await openPage(english.browser, 'en-US');
+    await check('en-US: the bar in English, "0,5" is refused and the point is the separator', async () => {
+      const bar = await page.$$eval('#bar button', (buttons) => buttons.map((button) => button.textContent));
+      expect(bar[0] === 'Download result.txt' && bar[1] === 'Delete result.txt', `the bar says ${bar}`);
+      expect(await clickShowsABox(page), 'the default "0,5" brought no message box');
+      expect((await stored(page)) === null, 'the refused click stored a file');
+      await page.keyboard.type('0.5', { delay: 20 });  // Edit1 has the focus, its text selected
+      await typeInto(page, 'Edit2', '0.3');
+      await typeInto(page, 'Edit4', '1.1');
+      await typeInto(page, 'Edit5', '0.9');
+      await clickAt(page, at.Button1);
+      await storedBecomes(page, expected.default, 'after typing the defaults with points');
+    });
+    await page.close();
+  } finally {
+    await closeBrowser(english);
+  }
 }
 
 server.close();
-fs.rmSync(downloads, { recursive: true, force: true });
 console.log(`${passed} passed, ${failed} failed`);
 process.exit(failed === 0 ? 0 : 1);
