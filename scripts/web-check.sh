@@ -41,11 +41,13 @@ page_blocks() {
     echo "0.6 0.3 1 1.1 0.9 1" | "$native/tests/blocks/write_blocks" "$work/page/typed.txt"
 }
 
-# page_test BROWSER: the browser test, each of its checks counted; its
-# output is in build-web/check/page-BROWSER.log.
+# page_test BROWSER [TEST]: the browser test (tests/web/TEST.mjs, by
+# default page_test), each of its checks counted; its output is in
+# build-web/check/page-BROWSER.log (TEST-BROWSER.log for another test).
 page_test() {
-  local log="$work/page-$1.log" line
-  (cd "$top/tests/web" && node page_test.mjs --page "$build/page" --blocks "$work/page" --browser "$1") \
+  local test=${2:-page_test} log line
+  log="$work/${test/#page_test/page}-$1.log"
+  (cd "$top/tests/web" && node "$test.mjs" --page "$build/page" --blocks "$work/page" --browser "$1") \
     >"$log" 2>&1
   while IFS= read -r line; do
     case $line in
@@ -116,6 +118,27 @@ if ! ensure_packages firefox-esr xvfb; then
 elif ! firefox_test; then
   failed "the browser test in firefox-esr did not run to its end (log: build-web/check/page-firefox.log)"
 fi
+phase_end
+
+# A reload, a closed tab, a closed browser and (Chromium) a crashed tab
+# right after a click, with an empty file and with 2000 blocks: the block is
+# kept, once. Each case runs once here; node keep_test.mjs --repeats N runs
+# it more often.
+kept_in_firefox() {
+  local status=0
+  source "$top/tests/e2e/xvfb_session.sh"
+  start_xvfb || return 1
+  page_test firefox keep_test || status=$?
+  stop_xvfb
+  unset DISPLAY
+  return "$status"
+}
+
+phase "kept" "Web: a reload, a closed tab or browser, a crashed tab right after a click keeps its block (build-web/check/)"
+page_test chromium keep_test ||
+  failed "the keep test in Chromium did not run to its end (log: build-web/check/keep_test-chromium.log)"
+kept_in_firefox ||
+  failed "the keep test in firefox-esr did not run to its end (log: build-web/check/keep_test-firefox.log)"
 phase_end
 
 phase "blocks" "Web against x86-64: the blocks of $triangles triangles (build-web/check/)"

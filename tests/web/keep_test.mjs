@@ -1,0 +1,272 @@
+// A shown click is kept: the page is reloaded, its tab closed, the browser
+// closed, or (Chromium) the tab crashed, 0 to 40 ms after the release of
+// Button1, with an empty result.txt and with 2000 blocks stored; the page is
+// then opened again and its download must hold every block the page had
+// written by then, none twice and none torn.
+// Prints "ok NAME" or "FAIL NAME: WHY" for each case, then "N passed, M failed".
+// Usage: node keep_test.mjs --page DIR --blocks DIR [--browser chromium|firefox]
+//   [--repeats N] (each case N times; 1 unless given)
+//   DIR of --blocks holds default.txt, the x86-64 Linux block of a click
+//   with the window's defaults.
+import fs from 'node:fs';
+import http from 'node:http';
+import os from 'node:os';
+import path from 'node:path';
+import puppeteer from 'puppeteer-core';
+
+const options = { browser: 'chromium', repeats: '1' };
+for (let i = 2; i < process.argv.length; i += 2) options[process.argv[i].replace(/^--/, '')] = process.argv[i + 1];
+const isChromium = options.browser === 'chromium';
+const block = fs.readFileSync(path.join(options.blocks, 'default.txt'), 'latin1');
+const repeats = Number(options.repeats);
+const delays = [0, 5, 10, 20, 40];
+const button1 = [512 + 37, 80 + 12];
+
+let passed = 0;
+let failed = 0;
+async function check(name, body) {
+  try {
+    await body();
+    passed++;
+    console.log(`ok ${name}`);
+  } catch (error) {
+    failed++;
+    console.log(`FAIL ${name}: ${error.message.split('\n')[0]}`);
+  }
+}
+function expect(condition, why) {
+  if (!condition) throw new Error(why);
+}
+const sleep = (ms) => new Promise((resolve) => setTimeout(resolve, ms));
+
+// --- The server and the browser ------------------------------------------------
+
+const root = path.resolve(options.page);
+const types = { '.html': 'text/html', '.js': 'text/javascript', '.css': 'text/css', '.wasm': 'application/wasm',
+                '.png': 'image/png', '.webmanifest': 'application/manifest+json' };
+const server = http.createServer((request, response) => {
+  const name = decodeURIComponent(new URL(request.url, 'http://x').pathname).replace(/^\/+/, '') || 'index.html';
+  const file = path.join(root, path.normalize(name));
+  if (!file.startsWith(root + path.sep) || !fs.existsSync(file) || !fs.statSync(file).isFile()) {
+    response.writeHead(404);
+    response.end();
+    return;
+  }
+  const bytes = fs.readFileSync(file);
+  response.writeHead(200, { 'Content-Type': types[path.extname(file)] || 'application/octet-stream',
+                            'Content-Length': bytes.length });
+  response.end(bytes);
+});
+await new Promise((resolve) => server.listen(0, '127.0.0.1', resolve));
+const origin = `http://127.0.0.1:${server.address().port}`;
+
+// The browser on a profile of its own, which a relaunch opens again.
+function launch(profile) {
+  if (isChromium) {
+    const args = ['--headless=new', '--disable-gpu', '--disable-quic', '--no-first-run',
+                  '--disable-background-networking', '--disable-component-update', '--disable-sync',
+                  '--enable-unsafe-swiftshader', '--lang=de-DE', `--user-data-dir=${profile}`,
+                  '--window-size=1200,900'];
+    if (process.getuid?.() === 0) args.push('--no-sandbox');
+    return puppeteer.launch({ executablePath: '/usr/bin/chromium', headless: true, args, userDataDir: profile });
+  }
+  // firefox-esr draws WebGL only in a window (Xvfb, from the caller).
+  return puppeteer.launch({ browser: 'firefox', executablePath: '/usr/bin/firefox-esr', headless: !process.env.DISPLAY,
+                            userDataDir: profile, extraPrefsFirefox: { 'intl.accept_languages': 'de-DE' } });
+}
+
+// Before the page's scripts: the program's file system and the moment it
+// has shown the form, from the configuration the page hands the program,
+// and what Download hands the browser.
+function watchThePage() {
+  // The window's defaults are numbers with a decimal comma.
+  Object.defineProperty(navigator, 'languages', { get: () => ['de-DE'] });
+  Object.defineProperty(navigator, 'language', { get: () => 'de-DE' });
+  window.downloads = [];
+  const createObjectURL = URL.createObjectURL;
+  URL.createObjectURL = function (blob) {
+    window.downloads.push(blob);
+    return createObjectURL.call(this, blob);
+  };
+  let create;
+  Object.defineProperty(window, 'createQtAppInstance', {
+    configurable: true,
+    get: () => create && ((config) => {
+      config.preRun.push((runtime) => {
+        window.programFiles = runtime.FS;
+      });
+      const formSize = config.trisecantFormSize;
+      config.trisecantFormSize = function (...size) {
+        window.formShown = true;
+        return formSize.apply(this, size);
+      };
+      return create(config);
+    }),
+    set: (value) => {
+      create = value;
+    },
+  });
+}
+
+// Waits until the program has shown its form and drawn two frames since.
+async function shown(page) {
+  await page.waitForFunction(() => window.formShown && document.getElementById('progress').hidden,
+                             { timeout: 60000 });
+  await page.evaluate(() => new Promise((resolve) => requestAnimationFrame(() => requestAnimationFrame(resolve))));
+}
+
+async function openPage(browser) {
+  const page = await browser.newPage();
+  await page.setViewport({ width: 1200, height: 900 });
+  await page.evaluateOnNewDocument(watchThePage);
+  await page.goto(`${origin}/index.html`);
+  await shown(page);
+  return page;
+}
+
+// The size of result.txt in the program's file system: what the page has
+// written, and the form shows.
+const written = () => {
+  const file = '/home/web_user/stored/result.txt';
+  return window.programFiles.analyzePath(file).exists ? window.programFiles.stat(file).size : 0;
+};
+
+// The blocks in what Download hands the browser; fails unless it is whole
+// blocks of the click.
+async function downloadedBlocks(page) {
+  await page.bringToFront();
+  const before = await page.evaluate(() => window.downloads.length);
+  await page.click('#download-result');
+  await page.waitForFunction((count) => window.downloads.length > count, { timeout: 30000 }, before);
+  const [length, whole] = await page.evaluate(async (block) => {
+    const text = await window.downloads.at(-1).text();
+    return [text.length, text.length % block.length === 0 && text === block.repeat(text.length / block.length)];
+  }, block);
+  expect(whole, `the download (${length} bytes) is not whole blocks of the click`);
+  return length / block.length;
+}
+
+// Empties the site's storage for the page, or fills it with count blocks.
+function resetTheFile(page, count, text) {
+  return page.evaluate((count, text) => new Promise((resolve, reject) => {
+    for (const key of Object.keys(localStorage)) localStorage.removeItem(key);
+    const request = indexedDB.open('trisecant-files', 1);
+    request.onupgradeneeded = () => request.result.createObjectStore('files');
+    request.onerror = () => reject(new Error('the storage does not open'));
+    request.onsuccess = () => {
+      const transaction = request.result.transaction('files', 'readwrite');
+      const store = transaction.objectStore('files');
+      store.clear();
+      const bytes = Uint8Array.from(text, (char) => char.charCodeAt(0));
+      for (let i = 1; i <= count; i++) store.put(bytes, ['/result.txt', i, 'seeded']);
+      transaction.oncomplete = () => {
+        request.result.close();
+        resolve();
+      };
+      transaction.onabort = () => reject(new Error('the blocks were not stored'));
+    };
+  }), count, text);
+}
+
+// --- What ends the page --------------------------------------------------------
+
+// Each ends the page right after reading how much it had written, and
+// opens it again: { browser, page, written }. A reload reads it in the very
+// task that starts the reload; the others a moment before, so a click that
+// lands between may be there or not, but one written before must be.
+const endings = {
+  async reload(session) {
+    let size;
+    try {
+      size = await session.page.evaluate(`(() => { const size = (${written})(); location.reload(); return size; })()`);
+    } catch (error) {
+      throw new Error(`the reload did not say what was written: ${error.message}`);
+    }
+    await shown(session.page);
+    return size;
+  },
+  async 'closed tab'(session) {
+    const size = await session.page.evaluate(written);
+    await session.page.close({ runBeforeUnload: false });
+    session.page = await openPage(session.browser);
+    return size;
+  },
+  async 'closed browser'(session) {
+    const size = await session.page.evaluate(written);
+    await session.browser.close();
+    session.browser = await launch(session.profile);
+    session.page = await openPage(session.browser);
+    return size;
+  },
+  async 'crashed tab'(session) {
+    const size = await session.page.evaluate(written);
+    const cdp = await session.page.createCDPSession();
+    const crashed = new Promise((resolve) => session.page.once('error', resolve));
+    // The command has no answer: the tab's process is gone.
+    cdp.send('Page.crash').catch(() => {});
+    await crashed;
+    await session.page.close().catch(() => {});
+    session.page = await openPage(session.browser);
+    return size;
+  },
+};
+if (!isChromium) delete endings['crashed tab'];
+
+// One case: the click, the ending delay ms after its release, then the file
+// as the page downloads it. Returns whether the click had been written.
+async function trial(session, ending, delay) {
+  const box = await (await session.page.$('#screen')).boundingBox();
+  const startSize = await session.page.evaluate(written);
+  expect(startSize % block.length === 0, `the page started with ${startSize} bytes, not whole blocks`);
+  const before = startSize / block.length;
+  await session.page.mouse.move(box.x + button1[0], box.y + button1[1]);
+  await session.page.mouse.down();
+  await session.page.mouse.up();
+  if (delay) await sleep(delay);
+  const size = await endings[ending](session);
+  expect(size === before * block.length || size === (before + 1) * block.length,
+         `the page had written ${size} bytes, not ${before} or ${before + 1} blocks`);
+  const wasWritten = size > before * block.length;
+  const now = await downloadedBlocks(session.page);
+  if (wasWritten) expect(now === before + 1, `the written block is ${now === before ? 'lost' : 'there twice'}` +
+                                             ` (${now} blocks, ${before} before the click)`);
+  else expect(now === before || now === before + 1, `${now} blocks, ${before} before a click not yet written`);
+  return wasWritten;
+}
+
+for (const seeded of [0, 2000]) {
+  const profile = fs.mkdtempSync(path.join(os.tmpdir(), 'trisecant-keep-'));
+  const session = { profile, browser: await launch(profile), page: null };
+  try {
+    const seed = await session.browser.newPage();
+    await seed.goto(`${origin}/page.css`);
+    await resetTheFile(seed, seeded, block);
+    await seed.close();
+    session.page = await openPage(session.browser);
+    for (const ending of Object.keys(endings)) {
+      for (const delay of delays) {
+        await check(`${options.browser}: a ${ending} ${delay} ms after the click, ${seeded} blocks stored: ` +
+                    `the click's block is kept once (${repeats} time${repeats > 1 ? 's' : ''})`, async () => {
+          let writtenCount = 0;
+          for (let i = 0; i < repeats; i++) {
+            if (!seeded) {
+              await resetTheFile(session.page, 0, block);
+              await session.page.reload();
+              await shown(session.page);
+            }
+            if (await trial(session, ending, delay)) writtenCount++;
+          }
+          // A case where the page never had the block tells nothing.
+          expect(writtenCount > 0, 'the click was never written before the page ended');
+        });
+      }
+    }
+  } finally {
+    await session.browser.close().catch(() => {});
+    fs.rmSync(profile, { recursive: true, force: true });
+  }
+}
+
+server.close();
+console.log(`${passed} passed, ${failed} failed`);
+process.exit(failed ? 1 : 0);
