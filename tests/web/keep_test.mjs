@@ -1,8 +1,10 @@
 // A shown click is kept: the page is reloaded, its tab closed, the browser
 // closed, or (Chromium) the tab crashed, 0 to 40 ms after the release of
-// Button1, with an empty result.txt and with 2000 blocks stored; the page is
-// then opened again and its download must hold every block the page had
-// written by then, none twice and none torn.
+// Button1, with an empty result.txt and with 2000 blocks stored, once with
+// the storage free and once while another tab holds it (so that the click's
+// store in IndexedDB cannot have ended); the page is then opened again and
+// its download must hold every block the page had written by then, none
+// twice and none torn.
 // Prints "ok NAME" or "FAIL NAME: WHY" for each case, then "N passed, M failed".
 // Usage: node keep_test.mjs --page DIR --blocks DIR [--browser chromium|firefox]
 //   [--repeats N] (each case N times; 1 unless given)
@@ -26,9 +28,10 @@ let passed = 0;
 let failed = 0;
 async function check(name, body) {
   try {
+    const start = Date.now();
     await body();
     passed++;
-    console.log(`ok ${name}`);
+    console.log(`ok ${name}` + (process.env.TRISECANT_KEEP_TIMES ? ` [${Date.now() - start} ms]` : ''));
   } catch (error) {
     failed++;
     console.log(`FAIL ${name}: ${error.message.split('\n')[0]}`);
@@ -168,37 +171,77 @@ function resetTheFile(page, count, text) {
   }), count, text);
 }
 
+// Another tab of the site holds a read-write transaction on the files'
+// store open, as a long store or read of another tab does: the click's own
+// store waits behind it, so the page ends while its block is written and
+// not yet in IndexedDB. Resolves to a function that lets it go.
+async function holdTheStorage(browser) {
+  const holder = await browser.newPage();
+  await holder.goto(`${origin}/page.css`);
+  await holder.evaluate(() => new Promise((resolve, reject) => {
+    const request = indexedDB.open('trisecant-files', 1);
+    request.onupgradeneeded = () => request.result.createObjectStore('files');
+    request.onerror = () => reject(new Error('the storage does not open'));
+    request.onsuccess = () => {
+      const database = request.result;
+      const transaction = database.transaction('files', 'readwrite');
+      const store = transaction.objectStore('files');
+      window.holding = true;
+      const next = () => {
+        if (window.holding) store.get('nothing').onsuccess = next;
+      };
+      next();
+      transaction.oncomplete = () => database.close();
+      resolve();
+    };
+  }));
+  return async () => {
+    // A crash may have taken the holder's process too; a closed browser
+    // took the holder with it.
+    await holder.evaluate(() => {
+      window.holding = false;
+    }).catch(() => {});
+    await holder.close().catch(() => {});
+  };
+}
+
 // --- What ends the page --------------------------------------------------------
 
-// Each ends the page right after reading how much it had written, and
-// opens it again: { browser, page, written }. A reload reads it in the very
-// task that starts the reload; the others a moment before, so a click that
-// lands between may be there or not, but one written before must be.
+// Each ends the page right after reading how much it had written, lets
+// the storage go, and opens the page again; resolves to the size read. A
+// reload reads it in the very task that starts the reload; the others a
+// moment before, so a click that lands between may be there or not, but one
+// written before must be.
 const endings = {
-  async reload(session) {
+  async reload(session, release) {
     let size;
     try {
       size = await session.page.evaluate(`(() => { const size = (${written})(); location.reload(); return size; })()`);
     } catch (error) {
       throw new Error(`the reload did not say what was written: ${error.message}`);
     }
+    // The storage goes free only once the page that wrote has gone.
+    await session.page.waitForFunction(() => window.formShown === undefined, { timeout: 60000 });
+    await release();
     await shown(session.page);
     return size;
   },
-  async 'closed tab'(session) {
+  async 'closed tab'(session, release) {
     const size = await session.page.evaluate(written);
     await session.page.close({ runBeforeUnload: false });
+    await release();
     session.page = await openPage(session.browser);
     return size;
   },
-  async 'closed browser'(session) {
+  async 'closed browser'(session, release) {
     const size = await session.page.evaluate(written);
     await session.browser.close();
+    await release();
     session.browser = await launch(session.profile);
     session.page = await openPage(session.browser);
     return size;
   },
-  async 'crashed tab'(session) {
+  async 'crashed tab'(session, release) {
     const size = await session.page.evaluate(written);
     const cdp = await session.page.createCDPSession();
     const crashed = new Promise((resolve) => session.page.once('error', resolve));
@@ -206,15 +249,20 @@ const endings = {
     cdp.send('Page.crash').catch(() => {});
     await crashed;
     await session.page.close().catch(() => {});
+    await release();
     session.page = await openPage(session.browser);
     return size;
   },
 };
 if (!isChromium) delete endings['crashed tab'];
 
-// One case: the click, the ending delay ms after its release, then the file
-// as the page downloads it. Returns whether the click had been written.
-async function trial(session, ending, delay) {
+// One case: the click, the ending delay ms after its release (with the
+// storage held by another tab, if held), then the file as the page
+// downloads it. Returns whether the click had been written.
+async function trial(session, ending, delay, held) {
+  const release = held ? await holdTheStorage(session.browser) : async () => {};
+  // A tab in the background has its timers slowed down.
+  await session.page.bringToFront();
   const box = await (await session.page.$('#screen')).boundingBox();
   const startSize = await session.page.evaluate(written);
   expect(startSize % block.length === 0, `the page started with ${startSize} bytes, not whole blocks`);
@@ -223,7 +271,7 @@ async function trial(session, ending, delay) {
   await session.page.mouse.down();
   await session.page.mouse.up();
   if (delay) await sleep(delay);
-  const size = await endings[ending](session);
+  const size = await endings[ending](session, release);
   expect(size === before * block.length || size === (before + 1) * block.length,
          `the page had written ${size} bytes, not ${before} or ${before + 1} blocks`);
   const wasWritten = size > before * block.length;
@@ -246,15 +294,16 @@ for (const seeded of [0, 2000]) {
     for (const ending of Object.keys(endings)) {
       for (const delay of delays) {
         await check(`${options.browser}: a ${ending} ${delay} ms after the click, ${seeded} blocks stored: ` +
-                    `the click's block is kept once (${repeats} time${repeats > 1 ? 's' : ''})`, async () => {
+                    `the click's block is kept once (${repeats} time${repeats > 1 ? 's' : ''}, the storage free ` +
+                    'and held by another tab)', async () => {
           let writtenCount = 0;
-          for (let i = 0; i < repeats; i++) {
+          for (let i = 0; i < 2 * repeats; i++) {
             if (!seeded) {
               await resetTheFile(session.page, 0, block);
               await session.page.reload();
               await shown(session.page);
             }
-            if (await trial(session, ending, delay)) writtenCount++;
+            if (await trial(session, ending, delay, i % 2 === 1)) writtenCount++;
           }
           // A case where the page never had the block tells nothing.
           expect(writtenCount > 0, 'the click was never written before the page ended');
