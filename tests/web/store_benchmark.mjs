@@ -4,7 +4,7 @@
 // from the button's release until the block is kept (its journal entry
 // written, before the click's values are shown), until it is stored in
 // IndexedDB (its journal entry cleared), and the bytes the click writes
-// there.
+// there. Each page's first three clicks are not counted.
 // Usage: node store_benchmark.mjs --page DIR [--clicks N]
 import fs from 'node:fs';
 import http from 'node:http';
@@ -16,6 +16,7 @@ const options = { clicks: '21' };
 for (let i = 2; i < process.argv.length; i += 2) options[process.argv[i].replace(/^--/, '')] = process.argv[i + 1];
 const median = (values) => [...values].sort((a, b) => a - b)[Math.floor(values.length / 2)];
 const sizes = [1, 2000, 20000];
+const warmUp = 3;
 
 const root = path.resolve(options.page);
 const types = { '.html': 'text/html', '.js': 'text/javascript', '.css': 'text/css', '.wasm': 'application/wasm',
@@ -139,6 +140,9 @@ for (const count of sizes) {
   await seed(seeding, count, blockBytes);
   await seeding.close();
   page = await openPage();
+  // The first clicks of a page warm it up, and are not counted.
+  for (let i = 0; i < warmUp; i++) await click(page);
+  await page.evaluate(() => Object.assign(window.benchmark, { releases: [], kept: [], stored: [], bytes: 0 }));
   for (let i = 0; i < Number(options.clicks); i++) await click(page);
   const { releases, kept, stored, bytes } = await page.evaluate(() => window.benchmark);
   const after = (times) => releases.map((release) => times.find((time) => time >= release) - release)
