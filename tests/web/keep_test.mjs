@@ -8,8 +8,8 @@
 // Prints "ok NAME" or "FAIL NAME: WHY" for each case, then "N passed, M failed".
 // Usage: node keep_test.mjs --page DIR --blocks DIR [--browser chromium|firefox]
 //   [--repeats N] (each case N times; 1 unless given)
-//   DIR of --blocks holds default.txt, the x86-64 Linux block of a click
-//   with the window's defaults.
+//   DIR of --blocks holds the x86-64 Linux blocks default.txt (the window's
+//   defaults) and typed.txt (another block).
 import fs from 'node:fs';
 import http from 'node:http';
 import os from 'node:os';
@@ -312,6 +312,137 @@ for (const seeded of [0, 2000]) {
     }
   } finally {
     await session.browser.close().catch(() => {});
+    fs.rmSync(profile, { recursive: true, force: true });
+  }
+}
+
+// --- The journal itself ----------------------------------------------------------
+
+const full = 'In result.txt kann nicht geschrieben werden: der Speicher des Browsers für diese Seite ist voll';
+const spoken = (page) => page.$eval('#spoken', (element) => element.textContent);
+
+// The stored file's blocks as IndexedDB holds them, and the journal's entries.
+function storage(page) {
+  return page.evaluate(() => new Promise((resolve) => {
+    const request = indexedDB.open('trisecant-files', 1);
+    request.onsuccess = () => {
+      const store = request.result.transaction('files').objectStore('files');
+      const keys = store.getAllKeys(IDBKeyRange.bound(['/result.txt'], ['/result.txt', []]));
+      keys.onsuccess = () => {
+        request.result.close();
+        resolve({ blocks: keys.result.length,
+                  journal: Object.keys(localStorage).filter((key) => key.startsWith('trisecant-journal')).length });
+      };
+    };
+  }));
+}
+
+{
+  const profile = fs.mkdtempSync(path.join(os.tmpdir(), 'trisecant-keep-'));
+  const browser = await launch(profile);
+  try {
+    let page = await openPage(browser);
+    await resetTheFile(page, 0, block);
+    await page.reload();
+    await shown(page);
+
+    await check(`${options.browser}: with localStorage full the click says so and leaves the file, and the next ` +
+                'click with room stores one block', async () => {
+      // localStorage takes a few megabytes a site; what is left over is
+      // filled with smaller strings.
+      await page.evaluate(() => {
+        const filler = 'x'.repeat(1 << 20);
+        for (let size = filler.length, i = 0; size >= 1; ) {
+          try {
+            localStorage.setItem('filler' + i++, filler.slice(0, size));
+          } catch (error) {
+            size >>= 1;
+          }
+        }
+      });
+      const box = await (await page.$('#screen')).boundingBox();
+      await page.mouse.click(box.x + button1[0], box.y + button1[1]);
+      await page.waitForFunction(() => document.getElementById('spoken').textContent !== '', { timeout: 10000 });
+      const message = await spoken(page);
+      expect(message === full, `the box says "${message}"`);
+      expect((await page.evaluate(written)) === 0, 'the refused block is in the page\'s file');
+      await page.keyboard.press('Enter');
+      await page.waitForFunction(() => document.getElementById('spoken').textContent === '', { timeout: 10000 });
+      await page.evaluate(() => {
+        for (const key of Object.keys(localStorage)) if (key.startsWith('filler')) localStorage.removeItem(key);
+      });
+      await page.mouse.click(box.x + button1[0], box.y + button1[1]);
+      expect((await downloadedBlocks(page)) === 1, 'the click with room did not store one block');
+      await page.waitForFunction(() => Object.keys(localStorage).length === 0, { timeout: 10000 });
+      const { blocks, journal } = await storage(page);
+      expect(blocks === 1 && journal === 0, `${blocks} blocks stored, ${journal} journal entries left`);
+    });
+
+    await check(`${options.browser}: a load takes in the journal's blocks once, and none that is stored already or ` +
+                'was deleted since', async () => {
+      // Tab A's block was stored and then deleted, tab B's stored and its
+      // entry left, tab C's only in the journal.
+      await page.evaluate((text) => new Promise((resolve) => {
+        const request = indexedDB.open('trisecant-files', 1);
+        request.onsuccess = () => {
+          const transaction = request.result.transaction('files', 'readwrite');
+          const store = transaction.objectStore('files');
+          store.clear();
+          const bytes = Uint8Array.from(text, (char) => char.charCodeAt(0));
+          store.put(['/result.txt', 20, 'a'], '/result.txt\u0000deleted');
+          store.put(bytes, ['/result.txt', 30, 'b']);
+          for (const [time, tab] of [[10, 'a'], [20, 'a'], [30, 'b'], [40, 'c']])
+            localStorage.setItem('trisecant-journal\u0000' + JSON.stringify(['/result.txt', time, tab]), text);
+          transaction.oncomplete = () => {
+            request.result.close();
+            resolve();
+          };
+        };
+      }), block);
+      for (const time of [1, 2]) {
+        await page.reload();
+        await shown(page);
+        const now = await downloadedBlocks(page);
+        expect(now === 2, `after load ${time} the file has ${now} blocks, not B's and C's`);
+        const { journal } = await storage(page);
+        expect(journal === 0, `after load ${time} the journal holds ${journal} entries`);
+      }
+    });
+
+    await check(`${options.browser}: the whole file of the version before becomes the first block, once, and a ` +
+                'click appends after it', async () => {
+      const before = fs.readFileSync(path.join(options.blocks, 'typed.txt'), 'latin1');
+      await page.evaluate((text) => new Promise((resolve) => {
+        const request = indexedDB.open('trisecant-files', 1);
+        request.onsuccess = () => {
+          const transaction = request.result.transaction('files', 'readwrite');
+          const store = transaction.objectStore('files');
+          store.clear();
+          store.put(Uint8Array.from(text, (char) => char.charCodeAt(0)), '/result.txt');
+          transaction.oncomplete = () => {
+            request.result.close();
+            resolve();
+          };
+        };
+      }), before + before);
+      await page.reload();
+      await shown(page);
+      const box = await (await page.$('#screen')).boundingBox();
+      await page.mouse.click(box.x + button1[0], box.y + button1[1]);
+      await page.reload();
+      await shown(page);
+      await page.bringToFront();
+      const count = await page.evaluate(() => window.downloads.length);
+      await page.click('#download-result');
+      await page.waitForFunction((count) => window.downloads.length > count, { timeout: 30000 }, count);
+      const text = await page.evaluate(() => window.downloads.at(-1).text());
+      expect(text === before + before + block, `the file is ${text.length} bytes, not the two old blocks and the new`);
+      const { blocks } = await storage(page);
+      expect(blocks === 2, `${blocks} records, not the old file's and the click's`);
+    });
+    page = null;
+  } finally {
+    await browser.close().catch(() => {});
     fs.rmSync(profile, { recursive: true, force: true });
   }
 }
