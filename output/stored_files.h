@@ -9,10 +9,11 @@
 // done once flushed (stored_files_desktop.cpp, stored_files_wasm.cpp).
 
 // In a browser, called as a write of a file is flushed
-// (append_file_system_wasm.cpp, stored_files_journal_wasm.cpp): the page keeps the bytes appended since in a journal of the site before it
-// returns, so that a reload or a closed or crashed tab after the click does
-// not lose them. Nothing when they are kept, else why not, in the user's
-// language; the caller then takes them out of the file again.
+// (append_file_system_wasm.cpp, stored_files_journal_wasm.cpp): the page
+// keeps the bytes appended since in a journal of the site before it returns,
+// so that a reload or a closed or crashed tab after the click does not lose
+// them. Nothing when they are kept, else why not, in the user's language;
+// the caller then takes them out of the file again.
 std::optional<std::string> KeepWrittenBytes();
 
 // Stores what the journal holds in the site's storage, and calls failed with

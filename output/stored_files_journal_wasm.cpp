@@ -11,6 +11,8 @@
 // Asks the page to keep what was appended; 0 when it did, or when there is
 // no page (a test program under node, whose files are on the disk). Else 1,
 // with the name of the error in refusal.
+// The body is the page's script, not C++, for the formatter too.
+// clang-format off
 EM_JS(int, AskThePageToKeep, (char* refusal, int size), {
     var journal = Module['trisecantJournalFiles'];
     if (typeof journal !== 'function')
@@ -21,6 +23,7 @@ EM_JS(int, AskThePageToKeep, (char* refusal, int size), {
     stringToUTF8(name, refusal, size);
     return 1;
 });
+// clang-format on
 
 std::string StorageRefusal(const std::string& errorName)
 {
