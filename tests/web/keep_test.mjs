@@ -119,7 +119,14 @@ async function shown(page) {
 }
 
 async function openPage(browser) {
-  const page = await browser.newPage();
+  let page;
+  try {
+    page = await browser.newPage();
+  } catch (error) {
+    // Chromium now and then answers a new tab, just after one was closed,
+    // with "Session with given id not found": once more.
+    page = await browser.newPage();
+  }
   await page.setViewport({ width: 1200, height: 900 });
   await page.evaluateOnNewDocument(watchThePage);
   await page.goto(`${origin}/index.html`);
@@ -303,7 +310,14 @@ for (const seeded of [0, 2000]) {
               await session.page.reload();
               await shown(session.page);
             }
-            if (await trial(session, ending, delay, i % 2 === 1)) writtenCount++;
+            try {
+              if (await trial(session, ending, delay, i % 2 === 1)) writtenCount++;
+            } catch (error) {
+              // The next case starts from a page of its own again.
+              if (!session.browser.connected) session.browser = await launch(session.profile);
+              if (!session.page || session.page.isClosed()) session.page = await openPage(session.browser);
+              throw error;
+            }
           }
           // A case where the page never had the block tells nothing.
           expect(writtenCount > 0, 'the click was never written before the page ended');
