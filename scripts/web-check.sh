@@ -8,8 +8,9 @@
 # typing and clicks against the x86-64 Linux blocks, the boxes, reload,
 # download, delete, a full storage, de-DE and en-US), tries the same with
 # Debian's firefox-esr, ends the page in both right after a click
-# (tests/web/keep_test.mjs: its block is kept, once), and compares the result-log blocks of many starting
-# triangles, written by the wasm and an x86-64 Linux build, block by block.
+# (tests/web/keep_test.mjs: its block is kept, once), and compares the
+# result-log blocks of many starting triangles, written by the wasm and an
+# x86-64 Linux build, block by block.
 # Usage: web-check.sh [TRIANGLES]   (5000 unless given)
 # The cache is TRISECANT_CACHE (by default ~/.cache/trisecant); the first
 # run builds Qt there (on 2 cores about 5 min), later runs reuse it.
