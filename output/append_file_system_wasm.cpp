@@ -3,11 +3,13 @@
 
 #include "append_file.h"
 #include "append_file_system.h"
+#include "stored_files.h"
 
 // There is one program per page, so the lock is kept among the files that
-// this program has open. The file system lies in memory: the page stores the
-// file in the site's storage itself after each click, so a flush here has
-// nothing to do.
+// this program has open. The file system lies in memory: a flush hands what
+// was appended to the page's journal, which keeps it across a reload, and
+// the page stores it in the site's storage after the click
+// (stored_files.h).
 
 namespace {
 
@@ -44,5 +46,9 @@ void AppendFile::Unlock()
 bool AppendFile::Flush()
 {
     reason_.clear();
+    if (const std::optional<std::string> refusal = KeepWrittenBytes()) {
+        reason_ = *refusal;
+        return false;
+    }
     return true;
 }

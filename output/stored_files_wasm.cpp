@@ -3,12 +3,12 @@
 #include <emscripten/bind.h>
 #include <emscripten/val.h>
 
-#include "messages/translated_text.h"
 #include "result_file.h"
 
 // The page keeps the working directory in the browser's storage for its
-// folder (web/stored-files.js): read in before the program starts, and after
-// a click the bytes it appended are added to the stored files in one
+// folder (web/stored-files.js): read in before the program starts; as a
+// write is flushed, the bytes it appended go into a journal that a reload
+// does not lose; after the click they are added to the stored files in one
 // transaction, which stores all of them or none. When that fails, the page
 // has put the files back as they were before the click.
 
@@ -16,20 +16,13 @@ namespace {
 
 std::function<void(const std::string&)> reportFailure;
 
-std::string InUsersLanguage(const std::string& errorName)
-{
-    if (errorName == "QuotaExceededError")
-        return TranslatedText("StoredFiles", "the browser's storage for this page is full");
-    return FillIn(TranslatedText("StoredFiles", "the browser does not let this page store files (%1)"), {errorName});
-}
-
 // Called by the page when a store has ended: with the name of the error (a
 // DOMException's, as "QuotaExceededError") and of the first file not stored,
 // or two empty names.
 void FilesStored(const std::string& errorName, const std::string& fileName)
 {
     if (!errorName.empty() && reportFailure)
-        reportFailure(CannotWriteTo(fileName, InUsersLanguage(errorName)));
+        reportFailure(CannotWriteTo(fileName, StorageRefusal(errorName)));
 }
 
 }  // namespace

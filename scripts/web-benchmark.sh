@@ -5,7 +5,8 @@
 # trisecant.wasm gzipped, and one click of Button1 in the page against one
 # click of the native x86-64 Linux program (offscreen), side by side; then
 # a first and a second visit: their first frame and the bytes from the
-# network (the second visit's files come from the service worker).
+# network (the second visit's files come from the service worker); and
+# what a click costs the storage with 1, 2000 and 20 000 blocks stored.
 # Uses the web check's builds (build-web/, build-web/x86-64/).
 set -euo pipefail
 top="$(cd "$(dirname "$0")/.." && pwd)"
@@ -34,3 +35,5 @@ sed -n 2p <<<"$page"
 echo "native x86-64 $native_line"
 awk -v p="$page_us" -v n="$native_us" 'BEGIN { printf "one click: the page takes %.1f times as long as the native program\n", p / n }'
 sed -n '3,4p' <<<"$page"
+echo "One click against 1, 2000 and 20000 stored blocks (tests/web/store_benchmark.mjs)"
+(cd "$top/tests/web" && node store_benchmark.mjs --page "$build/page")

@@ -7,9 +7,11 @@
 # in headless Chromium from a server on 127.0.0.1 (tests/web/page_test.mjs:
 # typing and clicks against the x86-64 Linux blocks, the boxes, reload,
 # download, delete, a full storage, de-DE and en-US), tries the same with
-# Debian's firefox-esr, checks that the browsers left the user's ~/Downloads
-# and GTK's recently-used.xbel as they were (their profiles, downloads and
-# home lie in a temporary folder, removed at the end), and compares the
+# Debian's firefox-esr, ends the page in both right after a click
+# (tests/web/keep_test.mjs: its block is kept, once), checks that the
+# browsers left the user's ~/Downloads and GTK's recently-used.xbel as they
+# were (their profiles, downloads and home lie in a temporary folder,
+# removed at the end), and compares the
 # result-log blocks of many starting triangles, written by the wasm and an
 # x86-64 Linux build, block by block.
 # Usage: web-check.sh [TRIANGLES]   (5000 unless given)
@@ -47,14 +49,17 @@ page_blocks() {
     echo "0.6 0.3 1 1.1 0.9 1" | "$native/tests/blocks/write_blocks" "$work/page/typed.txt"
 }
 
-# page_test BROWSER: the browser test, each of its checks counted; its
-# output is in build-web/check/page-BROWSER.log. Its browsers keep their
-# profiles, downloads and home in a folder that it makes in its TMPDIR, here
-# a folder of this check's own (page_temp) that must be empty at the end.
+# page_test BROWSER [TEST]: the browser test (tests/web/TEST.mjs, by
+# default page_test), each of its checks counted; its output is in
+# build-web/check/page-BROWSER.log (TEST-BROWSER.log for another test). Its
+# browsers keep their profiles, downloads and home in a folder that it makes
+# in its TMPDIR, here a folder of this check's own (page_temp) that must be
+# empty at the end.
 page_test() {
-  local log="$work/page-$1.log" line
+  local test=${2:-page_test} log line
+  log="$work/${test/#page_test/page}-$1.log"
   (cd "$top/tests/web" &&
-     TMPDIR=$page_temp node page_test.mjs --page "$build/page" --blocks "$work/page" --browser "$1") >"$log" 2>&1
+     TMPDIR=$page_temp node "$test.mjs" --page "$build/page" --blocks "$work/page" --browser "$1") >"$log" 2>&1
   while IFS= read -r line; do
     case $line in
       "ok "*) passed ;;
@@ -164,6 +169,26 @@ elif ! firefox_test; then
   failed "the browser test in firefox-esr did not run to its end (log: build-web/check/page-firefox.log)"
 fi
 phase_end
+
+# A reload, a closed tab, a closed browser and (Chromium) a crashed tab
+# right after a click, with an empty file and with 2000 blocks: the block is
+# kept, once. Each case runs once here; node keep_test.mjs --repeats N runs
+# it more often.
+kept_in_firefox() {
+  local status=0
+  source "$top/tests/e2e/xvfb_session.sh"
+  start_xvfb || return 1
+  page_test firefox keep_test || status=$?
+  stop_xvfb
+  unset DISPLAY
+  return "$status"
+}
+
+phase "kept" "Web: a reload, a closed tab or browser, a crashed tab right after a click keeps its block (build-web/check/)"
+page_test chromium keep_test ||
+  failed "the keep test in Chromium did not run to its end (log: build-web/check/keep_test-chromium.log)"
+kept_in_firefox ||
+  failed "the keep test in firefox-esr did not run to its end (log: build-web/check/keep_test-firefox.log)"
 
 phase "home" "Web: the browsers left ~/Downloads, recently-used.xbel and their temporary folder as they were"
 if home_unchanged "$home_before"; then

@@ -318,6 +318,12 @@
       linkButton.disabled = false;
       canvas.focus({ preventScroll: true });
     },
+    // Called by the program as each write of a file returns
+    // (output/append_file_system_wasm.cpp): what it appended goes into the
+    // journal before the click is done. Returns '' or the refusal's name.
+    trisecantJournalFiles() {
+      return files ? files.journal() : 'InvalidStateError';
+    },
     // Called by the program after a click (output/stored_files_wasm.cpp); answers with
     // the error's name and the file's, or two empty names.
     trisecantStoreFiles() {

@@ -288,8 +288,8 @@ async function typeInto(page, field, text) {
   await sleep(100);
 }
 
-// result.txt as the site's storage holds it for the page's folder, null
-// when it holds none.
+// result.txt as the site's storage holds it for the page's folder, its
+// blocks in the order of their keys; null when it holds none.
 function stored(page) {
   return page.evaluate(() => new Promise((resolve, reject) => {
     const request = indexedDB.open('trisecant-files');
@@ -301,20 +301,21 @@ function stored(page) {
         return;
       }
       const key = new URL('.', location.href).pathname + 'result.txt';
-      const get = database.transaction('files').objectStore('files').get(key);
-      get.onsuccess = () => resolve(get.result === undefined ? null : Array.from(get.result, (byte) =>
-        String.fromCharCode(byte)).join(''));
+      const get = database.transaction('files').objectStore('files').getAll(IDBKeyRange.bound([key], [key, []]));
+      get.onsuccess = () => resolve(get.result.length === 0 ? null : get.result.map((bytes) => Array.from(bytes,
+        (byte) => String.fromCharCode(byte)).join('')).join(''));
       get.onerror = () => reject(new Error('result.txt cannot be read'));
     };
   }));
 }
 
-// Waits for the stored result.txt to be wanted, up to a few seconds.
+// Waits for the stored result.txt to be wanted, up to a few seconds. An
+// emptied file has no blocks left: it is stored as none.
 async function storedBecomes(page, wanted, why) {
   let now;
   for (let i = 0; i < 60; i++) {
     now = await stored(page);
-    if (now === wanted) return;
+    if ((now || '') === (wanted || '')) return;
     await sleep(100);
   }
   throw new Error(`${why}: result.txt holds ${now === null ? 'nothing' : now.length + ' bytes'}, ` +
