@@ -38,22 +38,33 @@ reader_home() {
   printf '#!/bin/sh\nexec dbus-daemon --address=unix:dir=%s "$@"\n' "$XDG_RUNTIME_DIR" >"$work/dbus-daemon"
   chmod +x "$work/dbus-daemon"
   # Orca's own customizations, which it reads from its settings folder as it
-  # starts. It writes its debug file through a block buffer, so that what it
-  # said reaches the file late or, when it is killed, never: here each line
-  # as it is done. And on SIGUSR1 it notes "READER TEST: idle" once it has
-  # dealt with every event it has been given: GLib runs a low-priority idle
-  # source only when nothing else is ready, Orca's own queue of events
-  # included.
+  # starts. Its debug file keeps what it says (SPEECH OUTPUT) and no more:
+  # all that Orca notes there made it so slow in a click's flood of changes
+  # that its queue passed the 100 events past which it ignores the click's
+  # notification, where Orca as people run it, with no debug file, keeps up.
+  # On SIGUSR1 it notes "READER TEST: idle" and empties the file's buffer
+  # once it has dealt with every event it has been given: GLib runs a
+  # low-priority idle source only when nothing else is ready, Orca's own
+  # queue of events included. The file "signals" says that SIGUSR1 is
+  # Orca's now: before, it would end Orca.
   cat >"$work/orca/orca-customizations.py" <<'EOF'
+import os
 import signal
 from gi.repository import GLib
 from orca import debug
 
-if debug.debugFile:
-    debug.debugFile.reconfigure(line_buffering=True)
+_println = debug.println
+
+def _println_said(level, text="", timestamp=False):
+    if text.startswith("SPEECH OUTPUT"):
+        _println(level, text, timestamp)
+
+debug.println = _println_said
 
 def _idle():
-    debug.println(debug.LEVEL_SEVERE, "READER TEST: idle", True)
+    _println(debug.LEVEL_SEVERE, "READER TEST: idle", True)
+    if debug.debugFile:
+        debug.debugFile.flush()
     return False
 
 def _on_usr1():
@@ -61,6 +72,7 @@ def _on_usr1():
     return True
 
 GLib.unix_signal_add(GLib.PRIORITY_HIGH, signal.SIGUSR1, _on_usr1)
+open(os.path.join(os.path.dirname(os.path.abspath(__file__)), "signals"), "w").close()
 EOF
 }
 
@@ -113,9 +125,8 @@ start_reader() {
   orca -u "$reader_work/orca" --debug-file "$reader_log" >"$reader_work/orca.out" 2>&1 &
   reader_pids+=($!)
   reader_orca=$!
-  local i
-  for ((i = 0; i < reader_deadline * 20; i++)); do
-    grep -q 'SPEECH OUTPUT' "$reader_log" 2>/dev/null && break
+  local deadline=$((SECONDS + reader_deadline))
+  while [ ! -e "$reader_work/orca/signals" ]; do
     if ! kill -0 "$reader_orca" 2>/dev/null; then
       reader_why="Orca ended as it started: $(tr '\n' ' ' <"$reader_work/orca.out")"
       if [ -n "$reader_shared" ]; then
@@ -124,12 +135,19 @@ start_reader() {
       fi
       return 1
     fi
+    reader_why="Orca did not start within $reader_deadline s"
+    [ "$SECONDS" -lt "$deadline" ] || return 1
     sleep 0.05
   done
+  # Up once it has said its first words and come to rest.
   reader_why="Orca did not speak within $reader_deadline s"
-  [ "$i" -lt $((reader_deadline * 20)) ] || return 1
+  while reader_sync; do
+    grep -q 'SPEECH OUTPUT' "$reader_log" && return 0
+    [ "$SECONDS" -lt "$deadline" ] || return 1
+    sleep 0.05
+  done
   reader_why="Orca did not come to rest within $reader_deadline s"
-  reader_sync
+  return 1
 }
 
 stop_reader() {
@@ -189,12 +207,16 @@ reader_mark() {
 # and every later key is left out.
 reader_settle() {
   [ -z "$reader_late" ] || return 0
-  local said=$1 from=${reader_marks[-1]}
-  if ! reader_wait_for "${reader_offsets[-1]}" reader_said_since "$from" "$said"; then
-    reader_late="after key $((${#reader_marks[@]} - 1)) Orca did not say '$said' within $reader_deadline s"
-  elif ! reader_sync; then
-    reader_late="after key $((${#reader_marks[@]} - 1)) Orca did not come to rest within $reader_deadline s"
-  fi
+  local said=$1 from=${reader_marks[-1]} offset=${reader_offsets[-1]} deadline=$((SECONDS + reader_deadline))
+  while reader_sync; do
+    tail -c +$((offset + 1)) "$reader_log" | reader_said_since "$from" "$said" && return 0
+    if [ "$SECONDS" -ge "$deadline" ]; then
+      reader_late="after key $((${#reader_marks[@]} - 1)) Orca did not say '$said' within $reader_deadline s"
+      return 0
+    fi
+    sleep 0.05
+  done
+  reader_late="after key $((${#reader_marks[@]} - 1)) Orca did not come to rest within $reader_deadline s"
   return 0
 }
 
@@ -215,6 +237,7 @@ press() {
 # Ends Orca: what it said up to here is read from then on.
 finish_reader() {
   reader_mark
+  reader_sync || true
   stop_reader
   reader_utterances <"$reader_log" >"$reader_work/said"
 }
