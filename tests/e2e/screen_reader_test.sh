@@ -15,25 +15,47 @@ language=$2
 here=$(cd "$(dirname "$0")" && pwd)
 source "$here/reader_session.sh"
 
-# Everything runs in a D-Bus session of its own, which ends with it. The
-# session's output goes to a file: the services that the bus starts (the
-# accessibility registry) keep what they were given open a while after the
-# session, and CTest would wait for them.
-if [ -z "${TRISECANT_READER_SESSION:-}" ]; then
+source "$here/xvfb_session.sh"
+
+# Everything runs in a D-Bus session of its own, in a home of its own and,
+# where it can be had, in a PID namespace of its own (reader_isolated), all
+# under one work folder that goes with the test. The display is made out
+# here: the X server takes a display whose lock file names a process it
+# cannot see. The session's output goes to a file: without a namespace the
+# services that the bus starts (the accessibility registry) keep what they
+# were given open a while after the session, and CTest would wait for them.
+if [ -z "${TRISECANT_READER_WORK:-}" ]; then
   if why=$(reader_missing) && [ -n "$why" ]; then
     echo "skipped: $why"
     exit 77
   fi
-  output=$(mktemp)
+  # The user's own settings, which the session must leave alone.
+  dconf=${XDG_CONFIG_HOME:-$HOME/.config}/dconf/user
+  dconf_state() { if [ -e "$dconf" ]; then stat -c '%s %Y' "$dconf" && cksum <"$dconf"; else echo none; fi; }
+  dconf_before=$(dconf_state)
+  work=$(mktemp -d)
+  trap 'stop_xvfb; rm -rf "$work"' EXIT
+  start_xvfb
+  reader_home "$work"
   status=0
-  TRISECANT_READER_SESSION=1 dbus-run-session -- "$0" "$@" >"$output" 2>&1 </dev/null || status=$?
+  export TRISECANT_READER_WORK=$work
+  reader_isolated dbus-run-session --dbus-daemon="$work/dbus-daemon" -- "$0" "$@" >"$work/session.log" 2>&1 </dev/null ||
+    status=$?
   # Less the bus's own notes.
-  grep -v '^dbus-daemon\[' "$output" || true
-  rm -f "$output"
+  grep -v '^dbus-daemon\[' "$work/session.log" || true
+  if [ "$(dconf_state)" != "$dconf_before" ]; then
+    echo "FAIL ($2): the session changed the user's own $dconf"
+    status=1
+  fi
+  # Orca turns toolkit-accessibility on as it starts: the session's dconf
+  # file is there when the session's bus had the session's home.
+  if [ "$status" -ne 77 ] && [ -x /usr/libexec/dconf-service ] && [ ! -s "$XDG_CONFIG_HOME/dconf/user" ]; then
+    echo "FAIL ($2): Orca's settings did not reach the session's own dconf file"
+    status=1
+  fi
   exit "$status"
 fi
 
-source "$here/xvfb_session.sh"
 case "$language" in
   de)
     locale=de_DE.UTF-8 numbers=de_DE.UTF-8 text=Text selected=ausgewählt unselected='nicht mehr ausgewählt'
@@ -55,12 +77,10 @@ case "$language" in
   *) echo "usage: $0 PROGRAM de|en" >&2; exit 2 ;;
 esac
 
-work=$(mktemp -d)
+work=$TRISECANT_READER_WORK
 cleanup() {
   if [ -n "${app:-}" ]; then kill "$app" 2>/dev/null || true; wait "$app" 2>/dev/null || true; fi
   stop_reader
-  stop_xvfb
-  rm -rf "$work"
 }
 trap cleanup EXIT
 failures=0
@@ -71,9 +91,8 @@ fail() {
 show() { printf "    %s\n" "$@"; }
 
 export LANG=$locale LANGUAGE='' LC_ALL=''
-start_xvfb
 if ! start_reader "$work"; then
-  echo "skipped: Orca did not start within 30 s"
+  echo "skipped: $reader_why"
   exit 77
 fi
 
@@ -94,30 +113,34 @@ field_said_once() {
 }
 
 cd "$work"
-# The keys, each with the time Orca has for what they bring: a click is said
-# a moment after it is done, and on a loaded machine Orca took more than 5 s
-# to say it, which put it in the next key's time.
-press 0                      # 0: the window and its first field
+# The keys, each with what Orca says last for it, which it is given time to
+# say (and then to deal with all it was given) before the next key: a click
+# is said a moment after it is done, and on a loaded machine Orca took more
+# than 5 s to say it.
+name() { literal "$1 $text."; }
+pattern=$(literal "$announcement" | sed 's/%s/.*/g')
+reader_mark                  # 0: the window and its first field
 LC_NUMERIC=$numbers QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 "$program" >"$work/program.log" 2>&1 &
 app=$!
 wait_for_window Form1 >/dev/null
-sleep 4
-for _ in 1 2 3 4 5; do       # 1-5: P1 y to P3 y
-  press 2 Tab
+reader_settle "$(name "${names[0]}")"
+for i in 1 2 3 4 5; do       # 1-5: P1 y to P3 y
+  press "$(name "${names[$i]}")" Tab
 done
-press 2 Tab                  # 6: Button1
-press 8 space                # 7: a click
-press 8 Return               # 8: a click
-for _ in 1 2 3 4; do         # 9-12: the four output fields
-  press 2 Tab
+press "$(literal "$button")" Tab          # 6: Button1
+press ".*$pattern.*" space                # 7: a click
+press ".*$pattern.*" Return               # 8: a click
+for i in 6 7 8 9; do         # 9-12: the four output fields
+  press "$(name "${names[$i]}")" Tab
 done
-press 2 Tab                  # 13: the plot
-press 2 Menu Down            # 14: its menu, its first item
-press 1 Escape               # 15
-press 2 shift+F10 Down       # 16: its menu again
-press 1 Escape               # 17
-press 2 Tab                  # 18: around to the first field
+press "$(literal "$plot")" Tab            # 13: the plot
+press "$(literal "$copy")" Menu Down      # 14: its menu, its first item
+press "$(literal "$plot")" Escape         # 15: back on the plot
+press "$(literal "$copy")" shift+F10 Down # 16: its menu again
+press "$(literal "$plot")" Escape         # 17
+press "$(name "${names[0]}")" Tab         # 18: around to the first field
 finish_reader
+[ -z "$reader_late" ] || fail "$reader_late"
 
 said=$(said_after 0)
 grep -qE "^Form1 — trisecant" <<<"$said" || { fail "the window was not named Form1 — trisecant"; show "$said"; }
@@ -142,8 +165,8 @@ for i in 6 7 8 9; do
   outputs+=("$value")
 done
 
-# A click by Space, then by Return: each said once, with those values.
-pattern=$(literal "$announcement" | sed 's/%s/.*/g')
+# A click by Space, then by Return: each said once, with those values, and
+# neither said again later.
 expected=$(printf "$announcement" "${outputs[@]}")
 for step in 7 8; do
   said=$(said_after "$step")
@@ -151,6 +174,8 @@ for step in 7 8; do
   [ "$count" -eq 1 ] || { fail "click $((step - 6)) on Button1 was said $count times, not once"; show "$said"; }
   grep -qF "$expected" <<<"$said" || { fail "click $((step - 6)) did not say: $expected"; show "$said"; }
 done
+count=$(for step in $(seq 7 18); do said_after "$step"; done | grep -cE "$pattern" || true)
+[ "$count" -eq 2 ] || fail "the two clicks were said $count times from the first to the end"
 
 # The plot: the stop after the last field, with the newest point, and its menu.
 said=$(said_after 13)
