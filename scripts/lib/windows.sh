@@ -150,9 +150,10 @@ windows_make_wine_prefix() {
   log=$(cache_log wine-prefix)
   mkdir -p "$work/stage" || return 1
   # wineserver -w waits until the prefix's server has written everything and
-  # ended, so that the folder can be moved into place.
-  run_logged "$log" env WINEPREFIX="$work/stage" WINEDEBUG=-all WINEDLLOVERRIDES='mscoree,mshtml=' \
-    wineboot -i &&
+  # ended, so that the folder can be moved into place. Without
+  # winemenubuilder, Wine makes no menu or file-type folders in the home.
+  run_logged "$log" env WINEPREFIX="$work/stage" WINEDEBUG=-all \
+    WINEDLLOVERRIDES='mscoree,mshtml=;winemenubuilder.exe=d' wineboot -i &&
     run_logged "$log" env WINEPREFIX="$work/stage" wineserver -w &&
     cp /usr/share/wine/fonts/* "$work/stage/drive_c/windows/Fonts/" &&
     [ -f "$work/stage/system.reg" ]
@@ -177,7 +178,7 @@ windows_wine_session() {
     windows_wine_server_runs "$prefix" && break
     sleep 0.05
   done
-  WINEPREFIX=$prefix WINEDEBUG=-all WINEDLLOVERRIDES='mscoree,mshtml=' wine cmd /c exit </dev/null >/dev/null 2>&1
+  WINEPREFIX=$prefix WINEDEBUG=-all WINEDLLOVERRIDES='mscoree,mshtml=;winemenubuilder.exe=d' wine cmd /c exit </dev/null >/dev/null 2>&1
 }
 
 # Whether a Wine server runs for the prefix: it works in a folder named by

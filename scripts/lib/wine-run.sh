@@ -51,8 +51,9 @@ for dir in "${dll_dirs[@]}"; do search_path+=("$(windows_path "$dir")"); done
 
 export WINEPREFIX=$prefix
 export WINEDEBUG=${TRISECANT_WINEDEBUG:--all}
-# No prompts to install Mono or Gecko.
-export WINEDLLOVERRIDES='mscoree,mshtml='
+# No prompts to install Mono or Gecko, and no menu or file-type folders in
+# the home (winemenubuilder).
+export WINEDLLOVERRIDES='mscoree,mshtml=;winemenubuilder.exe=d'
 WINEPATH=$(IFS=';'; printf '%s' "${search_path[*]}")
 export WINEPATH
 if [ -n "$locale" ]; then
