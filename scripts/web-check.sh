@@ -33,7 +33,8 @@ build_jobs=${TRISECANT_JOBS:-$build_jobs}
 export TRISECANT_JOBS=$build_jobs
 
 setup() {
-  web_setup && ensure_packages chromium fonts-liberation && web_node_packages
+  # g++, make, GoogleTest and Xlib: the x86-64 Linux build of the block tools.
+  web_setup && ensure_packages chromium fonts-liberation g++ make libgtest-dev libx11-dev && web_node_packages
 }
 
 native_tools() {

@@ -164,5 +164,7 @@ web_node_packages() {
     return 0
   echo "Installing the browser test's node packages (npm ci; log: $log)"
   : >"$log"
-  (cd "$dir" && PUPPETEER_SKIP_DOWNLOAD=1 run_logged "$log" npm ci --ignore-scripts --no-audit --no-fund)
+  # npm's own cache goes into this cache, not into the home's ~/.npm.
+  (cd "$dir" && PUPPETEER_SKIP_DOWNLOAD=1 npm_config_cache="$(cache_folder)/npm" \
+     run_logged "$log" npm ci --ignore-scripts --no-audit --no-fund)
 }
