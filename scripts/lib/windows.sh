@@ -135,7 +135,7 @@ windows_build_googletest() {
 # Wine's.
 windows_wine_prefix() {
   local inputs dest start
-  inputs=$(wine --version 2>/dev/null; cache_package_version fonts-wine) || return 1
+  inputs=$(wine --version 2>/dev/null; cache_package_version fonts-wine; echo "without winemenubuilder") || return 1
   dest="$(cache_folder)/windows/wine-prefix-${1:+$1-}$(cache_hash <<<"$inputs")"
   WINDOWS_WINEPREFIX=$dest
   [ -f "$dest/system.reg" ] && return 0
@@ -150,10 +150,14 @@ windows_make_wine_prefix() {
   log=$(cache_log wine-prefix)
   mkdir -p "$work/stage" || return 1
   # wineserver -w waits until the prefix's server has written everything and
-  # ended, so that the folder can be moved into place. Without
-  # winemenubuilder, Wine makes no menu or file-type folders in the home.
-  run_logged "$log" env WINEPREFIX="$work/stage" WINEDEBUG=-all \
-    WINEDLLOVERRIDES='mscoree,mshtml=;winemenubuilder.exe=d' wineboot -i &&
+  # ended, so that the folder can be moved into place. winemenubuilder, which
+  # Wine starts with every session, makes menu and file-type folders in the
+  # home: it is turned off in the prefix itself, for every program run in it.
+  local no_menus=(env WINEPREFIX="$work/stage" WINEDEBUG=-all
+                  WINEDLLOVERRIDES='mscoree,mshtml=;winemenubuilder.exe=d')
+  run_logged "$log" "${no_menus[@]}" wineboot -i &&
+    run_logged "$log" "${no_menus[@]}" wine reg add 'HKCU\Software\Wine\DllOverrides' \
+      /v winemenubuilder.exe /t REG_SZ /d '' /f &&
     run_logged "$log" env WINEPREFIX="$work/stage" wineserver -w &&
     cp /usr/share/wine/fonts/* "$work/stage/drive_c/windows/Fonts/" &&
     [ -f "$work/stage/system.reg" ]
