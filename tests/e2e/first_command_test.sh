@@ -12,6 +12,7 @@
 set -uo pipefail
 top="$(cd "$(dirname "$0")/../.." && pwd)"
 source "$top/scripts/lib/packages.sh"
+source "$top/scripts/lib/cache.sh"
 source "$top/tests/e2e/xvfb_session.sh"
 minutes=${1:-30}
 
@@ -31,7 +32,9 @@ fail() {
 }
 
 start_xvfb || exit 1
-root="$work/root"
+# The root lies with the others in the cache, not in /tmp, which may be small.
+mkdir -p "$(cache_folder)/fresh-machine/roots"
+root=$(mktemp -u "$(cache_folder)/fresh-machine/roots/first-command.XXXXXX")
 result="$root/root/trisecant/result.txt"
 echo "first command: scripts/run.sh in a new Debian 12 root (installs and builds; a line a minute)"
 "$top/scripts/fresh-machine.sh" --display --root "$root" -- scripts/run.sh >"$work/run.log" 2>&1 &
