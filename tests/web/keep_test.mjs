@@ -11,10 +11,9 @@
 //   DIR of --blocks holds the x86-64 Linux blocks default.txt (the window's
 //   defaults) and typed.txt (another block).
 import fs from 'node:fs';
-import http from 'node:http';
-import os from 'node:os';
 import path from 'node:path';
 import puppeteer from 'puppeteer-core';
+import { browserFolders, serveFolder } from './harness.mjs';
 
 const options = { browser: 'chromium', repeats: '1' };
 for (let i = 2; i < process.argv.length; i += 2) options[process.argv[i].replace(/^--/, '')] = process.argv[i + 1];
@@ -44,42 +43,13 @@ const sleep = (ms) => new Promise((resolve) => setTimeout(resolve, ms));
 
 // --- The server and the browser ------------------------------------------------
 
-const root = path.resolve(options.page);
-const types = { '.html': 'text/html', '.js': 'text/javascript', '.css': 'text/css', '.wasm': 'application/wasm',
-                '.png': 'image/png', '.webmanifest': 'application/manifest+json' };
-const server = http.createServer((request, response) => {
-  const name = decodeURIComponent(new URL(request.url, 'http://x').pathname).replace(/^\/+/, '') || 'index.html';
-  const file = path.join(root, path.normalize(name));
-  if (!file.startsWith(root + path.sep) || !fs.existsSync(file) || !fs.statSync(file).isFile()) {
-    response.writeHead(404);
-    response.end();
-    return;
-  }
-  const bytes = fs.readFileSync(file);
-  response.writeHead(200, { 'Content-Type': types[path.extname(file)] || 'application/octet-stream',
-                            'Content-Length': bytes.length });
-  response.end(bytes);
-});
-await new Promise((resolve) => server.listen(0, '127.0.0.1', resolve));
-const origin = `http://127.0.0.1:${server.address().port}`;
+const { server, origin } = await serveFolder(options.page);
 
-// Everything the browsers write besides their profiles: their home (with
-// its XDG folders, where GTK keeps recently-used.xbel), their TMPDIR and
-// the download folder, removed when the process ends, whatever ends it.
-const scratch = fs.mkdtempSync(path.join(os.tmpdir(), 'trisecant-keep-test-'));
-const home = path.join(scratch, 'home');
+// Everything the browsers write: their home, TMPDIR, profiles and the
+// download folder (harness.mjs).
+const { scratch, environment: browserEnvironment, running } = browserFolders('trisecant-keep-test-');
 const downloads = path.join(scratch, 'downloads');
-for (const folder of [home, downloads, path.join(scratch, 'tmp')]) fs.mkdirSync(folder);
-const browserEnvironment = {
-  ...process.env, HOME: home, TMPDIR: path.join(scratch, 'tmp'), XDG_CONFIG_HOME: path.join(home, '.config'),
-  XDG_CACHE_HOME: path.join(home, '.cache'), XDG_DATA_HOME: path.join(home, '.local', 'share'),
-  XDG_STATE_HOME: path.join(home, '.local', 'state'),
-};
-const running = new Set();
-process.on('exit', () => {
-  for (const browser of running) browser.process()?.kill('SIGKILL');
-  fs.rmSync(scratch, { recursive: true, force: true });
-});
+fs.mkdirSync(downloads);
 
 // The browser on a profile of its own, which a relaunch opens again.
 async function launch(profile) {

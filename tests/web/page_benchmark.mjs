@@ -7,33 +7,17 @@
 // the network, the second visit's files kept by the service worker.
 // Usage: node page_benchmark.mjs --page DIR [--loads N] [--clicks N]
 import fs from 'node:fs';
-import http from 'node:http';
 import os from 'node:os';
 import path from 'node:path';
 import puppeteer from 'puppeteer-core';
+import { serveFolder } from './harness.mjs';
 
 const options = { loads: '5', clicks: '21' };
 for (let i = 2; i < process.argv.length; i += 2) options[process.argv[i].replace(/^--/, '')] = process.argv[i + 1];
 const median = (values) => [...values].sort((a, b) => a - b)[Math.floor(values.length / 2)];
 
-const root = path.resolve(options.page);
-const types = { '.html': 'text/html', '.js': 'text/javascript', '.css': 'text/css', '.wasm': 'application/wasm',
-                '.png': 'image/png', '.webmanifest': 'application/manifest+json' };
-const server = http.createServer((request, response) => {
-  const name = new URL(request.url, 'http://x').pathname.replace(/^\/+/, '') || 'index.html';
-  const file = path.join(root, path.normalize(name));
-  if (!file.startsWith(root + path.sep) || !fs.existsSync(file)) {
-    response.writeHead(404);
-    response.end();
-    return;
-  }
-  const bytes = fs.readFileSync(file);
-  response.writeHead(200, { 'Content-Type': types[path.extname(file)] || 'application/octet-stream',
-                            'Content-Length': bytes.length, 'Cache-Control': 'max-age=3600' });
-  response.end(bytes);
-});
-await new Promise((resolve) => server.listen(0, '127.0.0.1', resolve));
-const url = `http://127.0.0.1:${server.address().port}/index.html`;
+const { server, origin } = await serveFolder(options.page, { headers: { 'Cache-Control': 'max-age=3600' } });
+const url = `${origin}/index.html`;
 
 const profile = fs.mkdtempSync(path.join(os.tmpdir(), 'trisecant-benchmark-'));
 const args = ['--headless=new', '--disable-gpu', '--disable-quic', '--no-first-run', '--disable-background-networking',

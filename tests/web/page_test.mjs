@@ -16,12 +16,12 @@
 // ~/.local/share/recently-used.xbel or ~/.config.
 import { spawn } from 'node:child_process';
 import fs from 'node:fs';
-import http from 'node:http';
 import os from 'node:os';
 import path from 'node:path';
 import { fileURLToPath } from 'node:url';
 import zlib from 'node:zlib';
 import puppeteer from 'puppeteer-core';
+import { browserFolders, serveFolder } from './harness.mjs';
 
 const options = { browser: 'chromium' };
 for (let i = 2; i < process.argv.length; i += 2) options[process.argv[i].replace(/^--/, '')] = process.argv[i + 1];
@@ -103,24 +103,9 @@ const runs = (name) => options.group === name;
 
 // --- The group's own folder ------------------------------------------------------
 
-// Everything the browsers write: their home (with its XDG folders, where
-// GTK keeps recently-used.xbel), their TMPDIR, profiles, download folders.
-const scratch = fs.mkdtempSync(path.join(os.tmpdir(), 'trisecant-page-test-'));
-const home = path.join(scratch, 'home');
-const browserTemp = path.join(scratch, 'tmp');
-for (const folder of [home, browserTemp]) fs.mkdirSync(folder);
-const browserEnvironment = {
-  ...process.env, HOME: home, TMPDIR: browserTemp, XDG_CONFIG_HOME: path.join(home, '.config'),
-  XDG_CACHE_HOME: path.join(home, '.cache'), XDG_DATA_HOME: path.join(home, '.local', 'share'),
-  XDG_STATE_HOME: path.join(home, '.local', 'state'),
-};
-// The browsers still running; at the process's end they are ended, then
-// the folder is removed, whatever ended the process.
-const running = new Set();
-process.on('exit', () => {
-  for (const browser of running) browser.process()?.kill('SIGKILL');
-  fs.rmSync(scratch, { recursive: true, force: true });
-});
+// Everything the browsers write: their home, TMPDIR, profiles, download
+// folders (harness.mjs).
+const { scratch, environment: browserEnvironment, running } = browserFolders('trisecant-page-test-');
 const expected = {
   default: fs.readFileSync(path.join(options.blocks, 'default.txt'), 'latin1'),
   typed: fs.readFileSync(path.join(options.blocks, 'typed.txt'), 'latin1'),
@@ -153,31 +138,18 @@ const sleep = (ms) => new Promise((resolve) => setTimeout(resolve, ms));
 
 // --- The server --------------------------------------------------------------
 
-const types = { '.html': 'text/html', '.js': 'text/javascript', '.css': 'text/css', '.wasm': 'application/wasm',
-                '.png': 'image/png', '.webmanifest': 'application/manifest+json' };
 // The page is served at the root and at two sub-folders, as two copies of
 // one site on one host.
 const copies = ['/course-a/trisecant/', '/course-b/trisecant/'];
 // The folder served; a test of an update serves a changed copy.
 let root = path.resolve(options.page);
-const server = http.createServer((request, response) => {
-  let address = decodeURIComponent(new URL(request.url, 'http://x').pathname);
-  for (const copy of copies)
-    if (address.startsWith(copy)) address = address.slice(copy.length - 1);
-  const name = address.replace(/^\/+/, '') || 'index.html';
-  const file = path.join(root, path.normalize(name));
-  if (!file.startsWith(root + path.sep) || !fs.existsSync(file) || !fs.statSync(file).isFile()) {
-    response.writeHead(404);
-    response.end();
-    return;
-  }
-  const bytes = fs.readFileSync(file);
-  response.writeHead(200, { 'Content-Type': types[path.extname(file)] || 'application/octet-stream',
-                            'Content-Length': bytes.length });
-  response.end(bytes);
+const { server, origin } = await serveFolder(() => root, {
+  address: (name) => {
+    for (const copy of copies)
+      if (name.startsWith(copy)) return name.slice(copy.length - 1);
+    return name;
+  },
 });
-await new Promise((resolve) => server.listen(0, '127.0.0.1', resolve));
-const origin = `http://127.0.0.1:${server.address().port}`;
 
 // --- The browser -------------------------------------------------------------
 

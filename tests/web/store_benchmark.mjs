@@ -7,10 +7,10 @@
 // there. Each page's first three clicks are not counted.
 // Usage: node store_benchmark.mjs --page DIR [--clicks N]
 import fs from 'node:fs';
-import http from 'node:http';
 import os from 'node:os';
 import path from 'node:path';
 import puppeteer from 'puppeteer-core';
+import { serveFolder } from './harness.mjs';
 
 const options = { clicks: '21' };
 for (let i = 2; i < process.argv.length; i += 2) options[process.argv[i].replace(/^--/, '')] = process.argv[i + 1];
@@ -18,24 +18,7 @@ const median = (values) => [...values].sort((a, b) => a - b)[Math.floor(values.l
 const sizes = [1, 2000, 20000];
 const warmUp = 3;
 
-const root = path.resolve(options.page);
-const types = { '.html': 'text/html', '.js': 'text/javascript', '.css': 'text/css', '.wasm': 'application/wasm',
-                '.png': 'image/png', '.webmanifest': 'application/manifest+json' };
-const server = http.createServer((request, response) => {
-  const name = new URL(request.url, 'http://x').pathname.replace(/^\/+/, '') || 'index.html';
-  const file = path.join(root, path.normalize(name));
-  if (!file.startsWith(root + path.sep) || !fs.existsSync(file)) {
-    response.writeHead(404);
-    response.end();
-    return;
-  }
-  const bytes = fs.readFileSync(file);
-  response.writeHead(200, { 'Content-Type': types[path.extname(file)] || 'application/octet-stream',
-                            'Content-Length': bytes.length });
-  response.end(bytes);
-});
-await new Promise((resolve) => server.listen(0, '127.0.0.1', resolve));
-const origin = `http://127.0.0.1:${server.address().port}`;
+const { server, origin } = await serveFolder(options.page);
 
 const profile = fs.mkdtempSync(path.join(os.tmpdir(), 'trisecant-benchmark-'));
 const args = ['--headless=new', '--disable-gpu', '--disable-quic', '--no-first-run', '--disable-background-networking',
