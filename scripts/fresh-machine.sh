@@ -60,16 +60,16 @@ mkdir -p "$store"
 
 # --- the pristine root ---------------------------------------------------------
 
-# The mirrors as this machine's apt has them: the first deb URI of Debian's
-# archive and of its security archive.
+# The mirror as this machine's apt has it: the first address of Debian's
+# archive (not of its security archive) among the package lists.
 machine_mirror() {
   apt-get indextargets --format '$(REPO_URI) $(RELEASE)' 'Created-By: Packages' 2>/dev/null |
-    awk -v want="$1" '($2 ~ /-security$/) == (want == "security") { print $1; exit }'
+    awk '$2 !~ /-security$/ { print $1; exit }'
 }
 
 make_pristine() {
   local tar=$1 work mirror
-  mirror=$(machine_mirror debian)
+  mirror=$(machine_mirror)
   [ -n "$mirror" ] || mirror=http://deb.debian.org/debian/
   work=$(mktemp -d "$store/making.XXXXXX")
   echo "Making a new Debian 12 root with debootstrap from $mirror"
