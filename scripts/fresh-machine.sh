@@ -21,6 +21,10 @@
 #               into it while COMMAND runs; else in the cache's fresh-machine/
 #   --keep      keeps the root afterwards and names its folder
 #   --jobs N    TRISECANT_JOBS for COMMAND's builds
+#   --save TAR  afterwards keeps the root, without the clone, HOME's caches,
+#               /tmp and apt's downloaded packages, as the tar file TAR, also
+#               when COMMAND failed (not when it was stopped)
+#   --from TAR  starts from such a tar file instead of the pristine root
 # After COMMAND, the root's HOME and /tmp are compared with what they held
 # before it (the clone and the caches aside); a difference is listed and
 # fails the run. The exit code is COMMAND's, or 1 for such a difference.
@@ -36,7 +40,7 @@ top="$(cd "$(dirname "$0")/.." && pwd)"
 source "$top/scripts/lib/packages.sh"
 source "$top/scripts/lib/cache.sh"
 
-carry_cache= display= root= keep= jobs=
+carry_cache= display= root= keep= jobs= save= from=
 while [ $# -gt 0 ]; do
   case "$1" in
     --cache) carry_cache=1 ;;
@@ -44,13 +48,20 @@ while [ $# -gt 0 ]; do
     --root) root=$2; shift ;;
     --keep) keep=1 ;;
     --jobs) jobs=$2; shift ;;
+    --save) save=$2; shift ;;
+    --from) from=$2; shift ;;
     --) shift; break ;;
     -*) echo "fresh-machine: unknown option $1" >&2; exit 2 ;;
     *) break ;;
   esac
   shift
 done
-[ $# -gt 0 ] || { echo "usage: $0 [--cache] [--display] [--root DIR] [--keep] [--jobs N] [--] COMMAND..." >&2; exit 2; }
+[ $# -gt 0 ] || {
+  echo "usage: $0 [--cache] [--display] [--root DIR] [--keep] [--jobs N] [--save TAR] [--from TAR] [--] COMMAND..." >&2
+  exit 2
+}
+[ -z "$from" ] || [ -f "$from" ] || { echo "fresh-machine: --from $from: no such file" >&2; exit 2; }
+[ -z "$from" ] || from=$(realpath "$from")
 [ "$(id -u)" -eq 0 ] || { echo "fresh-machine: needs root (debootstrap, mounts): run it as root or with sudo" >&2; exit 1; }
 [ -z "$display" ] || [ -n "${DISPLAY:-}" ] || { echo "fresh-machine: --display, but DISPLAY is not set" >&2; exit 2; }
 
@@ -101,15 +112,19 @@ local key
 key=$({ declare -f make_pristine machine_mirror; cat /etc/apt/sources.list.d/*.sources /etc/apt/sources.list \
   /etc/apt/apt.conf.d/* /etc/dpkg/dpkg.cfg.d/* 2>/dev/null || true; } | cache_hash)
 pristine="$store/bookworm-minbase-$key.tar"
-exec {lock}>"$store/pristine.lock"
-flock "$lock"
-if [ ! -f "$pristine" ] || [ -n "$(find "$pristine" -mtime +7)" ]; then
-  started=$SECONDS
-  rm -f "$store"/bookworm-minbase*.tar
-  make_pristine "$pristine"
-  echo "New root made in $((SECONDS - started)) s"
+if [ -n "$from" ]; then
+  pristine=$from
+else
+  exec {lock}>"$store/pristine.lock"
+  flock "$lock"
+  if [ ! -f "$pristine" ] || [ -n "$(find "$pristine" -mtime +7)" ]; then
+    started=$SECONDS
+    rm -f "$store"/bookworm-minbase*.tar
+    make_pristine "$pristine"
+    echo "New root made in $((SECONDS - started)) s"
+  fi
+  exec {lock}>&-
 fi
-exec {lock}>&-
 
 # --- this root -----------------------------------------------------------------
 
@@ -171,7 +186,7 @@ if [ -n "$display" ]; then
 fi
 [ -z "$jobs" ] || environment+=("TRISECANT_JOBS=$jobs")
 [ -z "${CI:-}" ] || environment+=("CI=$CI")
-echo "fresh-machine: a new Debian 12 root in $root, ready in $((SECONDS - started)) s; running: $*"
+echo "fresh-machine: a new Debian 12 root${from:+ (from $from)} in $root, ready in $((SECONDS - started)) s; running: $*"
 
 # What HOME and /tmp hold: paths with their sizes (folders without). Not
 # counted: the clone, the caches, the display's sockets, and root's .ssh,
@@ -235,6 +250,19 @@ if ! cmp -s "$root.before" "$root.after"; then
   echo "fresh-machine: the command changed the root's HOME or /tmp (+ made, - removed):" >&2
   diff "$root.before" "$root.after" | grep '^[<>]' | sed 's/^</-/; s/^>/+/' | head -n 40 >&2 || true
   [ "$status" -ne 0 ] || status=1
+fi
+if [ -n "$save" ]; then
+  saving=$SECONDS
+  # The mount points of the root's namespace are empty folders by now.
+  if tar -C "$root" --exclude=./root/trisecant --exclude=./root/.cache --exclude='./tmp/*' \
+    --exclude='./run/user/0/*' --exclude='./var/cache/apt/archives/*.deb' -cf "$save.part" . &&
+    mv "$save.part" "$save"; then
+    echo "fresh-machine: kept this root as $save ($((SECONDS - saving)) s)"
+  else
+    rm -f "$save.part"
+    echo "fresh-machine: could not keep this root as $save" >&2
+    [ "$status" -ne 0 ] || status=1
+  fi
 fi
 echo "fresh-machine: done in $((SECONDS - started)) s with exit code $status"
 exit "$status"
