@@ -32,12 +32,14 @@ ExtendedReal TriangleDeterminant(const Vertex& P1, const Vertex& P2, const Verte
     return d;
 }
 
-// Each height is evaluated once; the function is pure, so this equals
-// evaluating it afresh for every term.
-
-ExtendedReal PlaneNumeratorA(ModelFunction F, const Vertex& P1, const Vertex& P2, const Vertex& P3)
+Heights HeightsOf(ModelFunction F, const Vertex& P1, const Vertex& P2, const Vertex& P3)
 {
-    const ExtendedReal z1 = F(P1), z2 = F(P2), z3 = F(P3);
+    return {F(P1), F(P2), F(P3)};
+}
+
+ExtendedReal PlaneNumeratorA(const Heights& z, const Vertex& P1, const Vertex& P2, const Vertex& P3)
+{
+    const ExtendedReal z1 = z.z1, z2 = z.z2, z3 = z.z3;
     ExtendedReal n = -(z1 * P3.y);
     n += z1 * P2.y;
     n += z2 * P3.y;
@@ -47,9 +49,9 @@ ExtendedReal PlaneNumeratorA(ModelFunction F, const Vertex& P1, const Vertex& P2
     return n;
 }
 
-ExtendedReal PlaneNumeratorB(ModelFunction F, const Vertex& P1, const Vertex& P2, const Vertex& P3)
+ExtendedReal PlaneNumeratorB(const Heights& z, const Vertex& P1, const Vertex& P2, const Vertex& P3)
 {
-    const ExtendedReal z1 = F(P1), z2 = F(P2), z3 = F(P3);
+    const ExtendedReal z1 = z.z1, z2 = z.z2, z3 = z.z3;
     ExtendedReal n = z3 * P2.x;
     n -= z3 * P1.x;
     n += z2 * P1.x;
@@ -59,9 +61,9 @@ ExtendedReal PlaneNumeratorB(ModelFunction F, const Vertex& P1, const Vertex& P2
     return n;
 }
 
-ExtendedReal PlaneNumeratorC(ModelFunction F, const Vertex& P1, const Vertex& P2, const Vertex& P3)
+ExtendedReal PlaneNumeratorC(const Heights& z, const Vertex& P1, const Vertex& P2, const Vertex& P3)
 {
-    const ExtendedReal z1 = F(P1), z2 = F(P2), z3 = F(P3);
+    const ExtendedReal z1 = z.z1, z2 = z.z2, z3 = z.z3;
     ExtendedReal n = -((z2 * P1.x) * P3.y);
     n += z3 * Times(P1.x, P2.y);
     n += (z2 * P3.x) * P1.y;

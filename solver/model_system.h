@@ -16,6 +16,29 @@ ExtendedReal F2(const Vertex& P);
 
 ExtendedReal TriangleDeterminant(const Vertex& P1, const Vertex& P2, const Vertex& P3);
 
-ExtendedReal PlaneNumeratorA(ModelFunction F, const Vertex& P1, const Vertex& P2, const Vertex& P3);
-ExtendedReal PlaneNumeratorB(ModelFunction F, const Vertex& P1, const Vertex& P2, const Vertex& P3);
-ExtendedReal PlaneNumeratorC(ModelFunction F, const Vertex& P1, const Vertex& P2, const Vertex& P3);
+// One function's values at the three vertices. F is pure, so evaluating it
+// once per vertex gives the very bits that evaluating it afresh for every
+// term would: the solver evaluates each height once per iteration and hands
+// the same heights to all three numerators.
+struct Heights {
+    ExtendedReal z1, z2, z3;
+};
+
+Heights HeightsOf(ModelFunction F, const Vertex& P1, const Vertex& P2, const Vertex& P3);
+
+ExtendedReal PlaneNumeratorA(const Heights& z, const Vertex& P1, const Vertex& P2, const Vertex& P3);
+ExtendedReal PlaneNumeratorB(const Heights& z, const Vertex& P1, const Vertex& P2, const Vertex& P3);
+ExtendedReal PlaneNumeratorC(const Heights& z, const Vertex& P1, const Vertex& P2, const Vertex& P3);
+
+inline ExtendedReal PlaneNumeratorA(ModelFunction F, const Vertex& P1, const Vertex& P2, const Vertex& P3)
+{
+    return PlaneNumeratorA(HeightsOf(F, P1, P2, P3), P1, P2, P3);
+}
+inline ExtendedReal PlaneNumeratorB(ModelFunction F, const Vertex& P1, const Vertex& P2, const Vertex& P3)
+{
+    return PlaneNumeratorB(HeightsOf(F, P1, P2, P3), P1, P2, P3);
+}
+inline ExtendedReal PlaneNumeratorC(ModelFunction F, const Vertex& P1, const Vertex& P2, const Vertex& P3)
+{
+    return PlaneNumeratorC(HeightsOf(F, P1, P2, P3), P1, P2, P3);
+}
