@@ -11,15 +11,6 @@
 #error "trisecant must not be built with -ffast-math: its results depend on exact IEEE arithmetic"
 #endif
 
-// The operators' common cases are forced inline where the compiler allows it:
-// a call costs about as much as the arithmetic, and inlined, the operations
-// of a formula overlap in the processor.
-#if defined(__GNUC__) || defined(__clang__)
-#define TRISECANT_ALWAYS_INLINE [[gnu::always_inline]] inline
-#else
-#define TRISECANT_ALWAYS_INLINE inline
-#endif
-
 // A test build may compile the solver over a hardware type with this same
 // interface; it defines TRISECANT_X87_ORACLE and supplies that type itself.
 #ifndef TRISECANT_X87_ORACLE
@@ -87,22 +78,22 @@ public:
 
     // Hidden friends, not templates: a double or int operand converts implicitly.
     // The common cases run inline; the rest in Sum, Difference and Product.
-    TRISECANT_ALWAYS_INLINE friend ExtendedReal operator+(ExtendedReal a, ExtendedReal b) noexcept
+    friend ExtendedReal operator+(ExtendedReal a, ExtendedReal b) noexcept
     {
         ExtendedReal result;
         return AddNormals(a, b, 0, result) ? result : Sum(a, b);
     }
-    TRISECANT_ALWAYS_INLINE friend ExtendedReal operator-(ExtendedReal a, ExtendedReal b) noexcept
+    friend ExtendedReal operator-(ExtendedReal a, ExtendedReal b) noexcept
     {
         ExtendedReal result;
         return AddNormals(a, b, extended_format::SignMask, result) ? result : Difference(a, b);
     }
-    TRISECANT_ALWAYS_INLINE friend ExtendedReal operator*(ExtendedReal a, ExtendedReal b) noexcept
+    friend ExtendedReal operator*(ExtendedReal a, ExtendedReal b) noexcept
     {
         ExtendedReal result;
         return MultiplyNormals(a, b, result) ? result : Product(a, b);
     }
-    TRISECANT_ALWAYS_INLINE friend ExtendedReal operator/(ExtendedReal a, ExtendedReal b) noexcept
+    friend ExtendedReal operator/(ExtendedReal a, ExtendedReal b) noexcept
     {
         ExtendedReal result;
         return DivideNormals(a, b, result) ? result : Quotient(a, b);
@@ -170,11 +161,15 @@ private:
             return false;
         const std::int32_t ea0 = ha0 & extended_format::ExponentMask, eb0 = hb0 & extended_format::ExponentMask;
         const std::uint64_t sa0 = a.significand_, sb0 = b.significand_;
-        // The larger magnitude first.
-        const bool swap = (ea0 < eb0) | ((ea0 == eb0) & (sa0 < sb0));
-        const std::uint16_t sign = static_cast<std::uint16_t>((swap ? hb0 : ha0) & extended_format::SignMask);
-        const std::int32_t ea = swap ? eb0 : ea0, d = swap ? eb0 - ea0 : ea0 - eb0;
-        const std::uint64_t sa = swap ? sb0 : sa0, sb = swap ? sa0 : sb0;
+        // The larger magnitude first, chosen by masks (all ones in swap when
+        // that is b): which one it is, is a coin toss.
+        const std::uint64_t swap = 0 - static_cast<std::uint64_t>((ea0 < eb0) | ((ea0 == eb0) & (sa0 < sb0)));
+        const std::uint64_t swapped = (sa0 ^ sb0) & swap;
+        const std::uint64_t sa = sa0 ^ swapped, sb = sb0 ^ swapped;
+        const std::uint32_t h = ha0 ^ ((ha0 ^ hb0) & static_cast<std::uint32_t>(swap));
+        const std::uint16_t sign = static_cast<std::uint16_t>(h & extended_format::SignMask);
+        const std::int32_t ea = static_cast<std::int32_t>(h & extended_format::ExponentMask);
+        const std::int32_t flip = static_cast<std::int32_t>(swap), d = ((ea0 - eb0) ^ flip) - flip;
         if (d >= 64)
             return false;
         const std::uint64_t shifted = sb >> d, dropped = (sb << (63 - d)) << 1;
