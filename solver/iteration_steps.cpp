@@ -11,15 +11,13 @@ using Ext = ExtendedReal;
 
 void ComputePlaneCoefficients(SolverState& s)
 {
-    const Ext D = TriangleDeterminant(s.P1, s.P2, s.P3);
-    const Heights z1 = HeightsOf(F1, s.P1, s.P2, s.P3);
-    s.A1 = static_cast<double>(PlaneNumeratorA(z1, s.P1, s.P2, s.P3) / D);
-    s.B1 = static_cast<double>(PlaneNumeratorB(z1, s.P1, s.P2, s.P3) / D);
-    s.R1 = static_cast<double>(-PlaneNumeratorC(z1, s.P1, s.P2, s.P3) / D);
-    const Heights z2 = HeightsOf(F2, s.P1, s.P2, s.P3);
-    s.A2 = static_cast<double>(PlaneNumeratorA(z2, s.P1, s.P2, s.P3) / D);
-    s.B2 = static_cast<double>(PlaneNumeratorB(z2, s.P1, s.P2, s.P3) / D);
-    s.R2 = static_cast<double>(-PlaneNumeratorC(z2, s.P1, s.P2, s.P3) / D);
+    const TrianglePlanes p = PlanesOf(s.P1, s.P2, s.P3);
+    s.A1 = static_cast<double>(p.A1 / p.D);
+    s.B1 = static_cast<double>(p.B1 / p.D);
+    s.R1 = static_cast<double>(-p.C1 / p.D);
+    s.A2 = static_cast<double>(p.A2 / p.D);
+    s.B2 = static_cast<double>(p.B2 / p.D);
+    s.R2 = static_cast<double>(-p.C2 / p.D);
 }
 
 // Cramer's rule on the two planes, from the stored double coefficients.

@@ -16,29 +16,19 @@ ExtendedReal F2(const Vertex& P);
 
 ExtendedReal TriangleDeterminant(const Vertex& P1, const Vertex& P2, const Vertex& P3);
 
-// One function's values at the three vertices. F is pure, so evaluating it
-// once per vertex gives the very bits that evaluating it afresh for every
-// term would: the solver evaluates each height once per iteration and hands
-// the same heights to all three numerators.
-struct Heights {
-    ExtendedReal z1, z2, z3;
+ExtendedReal PlaneNumeratorA(ModelFunction F, const Vertex& P1, const Vertex& P2, const Vertex& P3);
+ExtendedReal PlaneNumeratorB(ModelFunction F, const Vertex& P1, const Vertex& P2, const Vertex& P3);
+ExtendedReal PlaneNumeratorC(ModelFunction F, const Vertex& P1, const Vertex& P2, const Vertex& P3);
+
+// The determinant and the numerators of both planes of one triangle, with the
+// bits of the functions above. What an iteration computes: every height and
+// every product that several terms share is formed once. The operations are
+// pure and a product of two values does not depend on their order, so a
+// product formed once equals the same product formed afresh, NaNs included.
+struct TrianglePlanes {
+    ExtendedReal D;
+    ExtendedReal A1, B1, C1;  // of F1
+    ExtendedReal A2, B2, C2;  // of F2
 };
 
-Heights HeightsOf(ModelFunction F, const Vertex& P1, const Vertex& P2, const Vertex& P3);
-
-ExtendedReal PlaneNumeratorA(const Heights& z, const Vertex& P1, const Vertex& P2, const Vertex& P3);
-ExtendedReal PlaneNumeratorB(const Heights& z, const Vertex& P1, const Vertex& P2, const Vertex& P3);
-ExtendedReal PlaneNumeratorC(const Heights& z, const Vertex& P1, const Vertex& P2, const Vertex& P3);
-
-inline ExtendedReal PlaneNumeratorA(ModelFunction F, const Vertex& P1, const Vertex& P2, const Vertex& P3)
-{
-    return PlaneNumeratorA(HeightsOf(F, P1, P2, P3), P1, P2, P3);
-}
-inline ExtendedReal PlaneNumeratorB(ModelFunction F, const Vertex& P1, const Vertex& P2, const Vertex& P3)
-{
-    return PlaneNumeratorB(HeightsOf(F, P1, P2, P3), P1, P2, P3);
-}
-inline ExtendedReal PlaneNumeratorC(ModelFunction F, const Vertex& P1, const Vertex& P2, const Vertex& P3)
-{
-    return PlaneNumeratorC(HeightsOf(F, P1, P2, P3), P1, P2, P3);
-}
+TrianglePlanes PlanesOf(const Vertex& P1, const Vertex& P2, const Vertex& P3);
