@@ -13,10 +13,11 @@ constexpr std::uint64_t kQuietBit = 1ull << 51;
 constexpr std::uint64_t kDefaultNaN = 0xFFF8000000000000;
 
 // floor(sqrt(m · 2^54)) for m in [2^52, 2^54), a root in [2^53, 2^54), and
-// whether a remainder is left (the sticky bit). The hardware's root of m
-// (exact as a double: its lowest bit is clear when it needs 54) is only a
-// guess, within a few units of the answer under any rounding mode and in any
-// C library; integer arithmetic on exact 128-bit squares then decides it.
+// whether a remainder is left (the sticky bit). The C library's root of m (m
+// is exact as a double: its lowest bit is clear when it needs 54) is only a
+// guess; exact 128-bit squares then move it to the answer, so the library
+// and the rounding mode decide how many steps that takes, never the result.
+// A correctly rounded guess is within a unit or two, one or two steps.
 struct Root {
     std::uint64_t root;
     bool inexact;
