@@ -235,7 +235,7 @@ ExtendedReal::ExtendedReal(int value) noexcept
     signAndExponent_ = static_cast<std::uint16_t>(SignField(value < 0) | (Bias + 63 - shift));
 }
 
-ExtendedReal::operator double() const noexcept
+double ExtendedReal::ToUnusualDouble() const noexcept
 {
     const std::uint64_t sign = static_cast<std::uint64_t>(SignBit()) << 63;
     const std::int32_t field = Exponent();
@@ -311,7 +311,7 @@ ExtendedReal ExtendedReal::Product(ExtendedReal a, ExtendedReal b) noexcept
     return RoundAndPack(negative, exponent, high, low);
 }
 
-ExtendedReal operator/(ExtendedReal a, ExtendedReal b) noexcept
+ExtendedReal ExtendedReal::Quotient(ExtendedReal a, ExtendedReal b) noexcept
 {
     if (a.IsNaN() || b.IsNaN())
         return PropagateNaN(a, b);

@@ -53,8 +53,21 @@ public:
     constexpr std::uint64_t Significand() const noexcept { return significand_; }
 
     // Rounds to nearest even: subnormal doubles, overflow to infinity; a NaN
-    // keeps its sign and top significand bits and comes out quiet.
-    explicit operator double() const noexcept;
+    // keeps its sign and top significand bits and comes out quiet. Values in
+    // the range of normal doubles, the common case by far, convert inline.
+    explicit operator double() const noexcept
+    {
+        const std::int32_t exponent = Exponent() - extended_format::Bias;
+        if (static_cast<std::uint32_t>(exponent + 1022) < 2046) {
+            std::uint64_t kept = significand_ >> 11;
+            kept += (significand_ & 0x7FF) + (kept & 1) > 0x400;
+            // kept holds the hidden bit, so a carry out of it moves the exponent on.
+            const std::uint64_t bits = (static_cast<std::uint64_t>(exponent + 1022) << 52) + kept;
+            if ((bits >> 52) < 0x7FF)
+                return std::bit_cast<double>(bits | (static_cast<std::uint64_t>(SignBit()) << 63));
+        }
+        return ToUnusualDouble();
+    }
 
     // Toward zero; nothing for a NaN or a value outside the int32 range.
     std::optional<std::int32_t> TruncateToInt32() const noexcept;
@@ -80,7 +93,11 @@ public:
         ExtendedReal result;
         return MultiplyNormals(a, b, result) ? result : Product(a, b);
     }
-    friend ExtendedReal operator/(ExtendedReal a, ExtendedReal b) noexcept;
+    friend ExtendedReal operator/(ExtendedReal a, ExtendedReal b) noexcept
+    {
+        ExtendedReal result;
+        return DivideNormals(a, b, result) ? result : Quotient(a, b);
+    }
     // An exact sign flip, NaNs included.
     friend constexpr ExtendedReal operator-(ExtendedReal a) noexcept
     {
@@ -112,6 +129,9 @@ private:
     static ExtendedReal Sum(ExtendedReal a, ExtendedReal b) noexcept;
     static ExtendedReal Difference(ExtendedReal a, ExtendedReal b) noexcept;
     static ExtendedReal Product(ExtendedReal a, ExtendedReal b) noexcept;
+    static ExtendedReal Quotient(ExtendedReal a, ExtendedReal b) noexcept;
+    // Values outside the range of normal doubles, and those that round out of it.
+    double ToUnusualDouble() const noexcept;
 
     static constexpr bool IsNormal(std::uint16_t signAndExponent) noexcept
     {
@@ -141,11 +161,15 @@ private:
             return false;
         const std::int32_t ea0 = ha0 & extended_format::ExponentMask, eb0 = hb0 & extended_format::ExponentMask;
         const std::uint64_t sa0 = a.significand_, sb0 = b.significand_;
-        // The larger magnitude first.
-        const bool swap = (ea0 < eb0) | ((ea0 == eb0) & (sa0 < sb0));
-        const std::uint16_t sign = static_cast<std::uint16_t>((swap ? hb0 : ha0) & extended_format::SignMask);
-        const std::int32_t ea = swap ? eb0 : ea0, d = swap ? eb0 - ea0 : ea0 - eb0;
-        const std::uint64_t sa = swap ? sb0 : sa0, sb = swap ? sa0 : sb0;
+        // The larger magnitude first, chosen by masks (all ones in swap when
+        // that is b): which one it is, is a coin toss.
+        const std::uint64_t swap = 0 - static_cast<std::uint64_t>((ea0 < eb0) | ((ea0 == eb0) & (sa0 < sb0)));
+        const std::uint64_t swapped = (sa0 ^ sb0) & swap;
+        const std::uint64_t sa = sa0 ^ swapped, sb = sb0 ^ swapped;
+        const std::uint32_t h = ha0 ^ ((ha0 ^ hb0) & static_cast<std::uint32_t>(swap));
+        const std::uint16_t sign = static_cast<std::uint16_t>(h & extended_format::SignMask);
+        const std::int32_t ea = static_cast<std::int32_t>(h & extended_format::ExponentMask);
+        const std::int32_t flip = static_cast<std::int32_t>(swap), d = ((ea0 - eb0) ^ flip) - flip;
         if (d >= 64)
             return false;
         const std::uint64_t shifted = sb >> d, dropped = (sb << (63 - d)) << 1;
@@ -201,6 +225,35 @@ private:
         if (static_cast<std::uint32_t>(exponent) - 1 >= extended_format::MaxExponent - 1)
             return false;
         result = Normal((ha ^ hb) & extended_format::SignMask, exponent, high);
+        return true;
+    }
+
+    // The common case of /: normal operands and a normal result.
+    static bool DivideNormals(ExtendedReal a, ExtendedReal b, ExtendedReal& result) noexcept
+    {
+        const std::uint16_t ha = a.signAndExponent_, hb = b.signAndExponent_;
+        if (!IsNormal(ha) || !IsNormal(hb))
+            return false;
+        const std::uint64_t divisor = b.significand_;
+        // The quotient's top bit must land in bit 63: a numerator that is not
+        // below the divisor is halved, without a branch (a coin toss again).
+        const std::uint64_t notBelow = a.significand_ >= divisor;
+        const std::uint64_t high = a.significand_ >> notBelow, low = (a.significand_ << 63) & (0 - notBelow);
+        std::int32_t exponent = (ha & extended_format::ExponentMask) - (hb & extended_format::ExponentMask) +
+                                extended_format::Bias - 1 + static_cast<std::int32_t>(notBelow);
+        const auto [quotient, remainder] = wide_arithmetic::Divide(high, low, divisor);
+        // Where the remainder lies against half the divisor is all the rounding
+        // needs; a quotient of two 64-bit significands is never exactly halfway.
+        const std::uint64_t extra =
+            static_cast<std::uint64_t>(remainder != 0) | (static_cast<std::uint64_t>(remainder >= divisor - remainder) << 63);
+        std::uint64_t sig = quotient + RoundsUp(quotient, extra);
+        if (sig == 0) [[unlikely]] {
+            sig = extended_format::IntegerBit;
+            ++exponent;
+        }
+        if (static_cast<std::uint32_t>(exponent) - 1 >= extended_format::MaxExponent - 1)
+            return false;
+        result = Normal((ha ^ hb) & extended_format::SignMask, exponent, sig);
         return true;
     }
 

@@ -1,7 +1,10 @@
 #include "square_root.h"
 
 #include <bit>
+#include <cmath>
 #include <cstdint>
+
+#include "wide_arithmetic.h"
 
 namespace {
 
@@ -9,28 +12,34 @@ constexpr std::uint64_t kFractionMask = (1ull << 52) - 1;
 constexpr std::uint64_t kQuietBit = 1ull << 51;
 constexpr std::uint64_t kDefaultNaN = 0xFFF8000000000000;
 
-// floor(sqrt(m · 2^54)) for m in [2^52, 2^54), a root in [2^53, 2^54), one
-// bit at a time from the top; whether a remainder is left is the sticky bit.
-// With root q decided down to bit b, the remainder R = m · 2^54 − q² is kept
-// as R / b, below 2q + b < 2^56, so all of it fits in 64 bits: bit b belongs
-// to the root when (q + b)² fits, that is when 2q + b <= R / b.
+// floor(sqrt(m · 2^54)) for m in [2^52, 2^54), a root in [2^53, 2^54), and
+// whether a remainder is left (the sticky bit). The C library's root of m (m
+// is exact as a double: its lowest bit is clear when it needs 54) is only a
+// guess; exact 128-bit squares then move it to the answer, so the library
+// and the rounding mode decide how many steps that takes, never the result.
+// A correctly rounded guess is within a unit or two, one or two steps.
 struct Root {
     std::uint64_t root;
     bool inexact;
 };
 
+// Whether q² > N, with N = high · 2^64 + low.
+bool SquareExceeds(std::uint64_t q, std::uint64_t high, std::uint64_t low) noexcept
+{
+    const auto [h, l] = wide_arithmetic::Multiply(q, q);
+    return h > high || (h == high && l > low);
+}
+
 Root SquareRootOfScaled(std::uint64_t m) noexcept
 {
-    std::uint64_t twiceRoot = 0, remainder = m << 1;  // R / 2^53 with R = m · 2^54
-    for (std::uint64_t bit = 1ull << 53; bit != 0; bit >>= 1) {
-        const std::uint64_t trial = twiceRoot + bit;
-        // Without a branch: whether the bit is taken is a coin toss.
-        const std::uint64_t take = 0 - static_cast<std::uint64_t>(trial <= remainder);
-        remainder -= trial & take;
-        twiceRoot += (bit << 1) & take;
-        remainder <<= 1;
-    }
-    return {twiceRoot >> 1, remainder != 0};
+    const std::uint64_t high = m >> 10, low = m << 54;  // N = m · 2^54
+    std::uint64_t q = static_cast<std::uint64_t>(std::sqrt(static_cast<double>(m)) * 0x1p27);
+    while (SquareExceeds(q, high, low))
+        --q;
+    while (!SquareExceeds(q + 1, high, low))
+        ++q;
+    const auto [h, l] = wide_arithmetic::Multiply(q, q);
+    return {q, h != high || l != low};
 }
 
 }  // namespace

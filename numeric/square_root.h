@@ -1,6 +1,6 @@
 #pragma once
 
-// The IEEE square root of a double in integer arithmetic, so that every C library gives the same bits.
+// The IEEE square root of a double, decided in integer arithmetic, so that every C library gives the same bits.
 //
 // Rounds to nearest, ties to even (a root is never exactly halfway), and
 // gives what x86's sqrtsd gives: ±0 and +inf unchanged, a NaN made quiet

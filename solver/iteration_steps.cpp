@@ -11,13 +11,13 @@ using Ext = ExtendedReal;
 
 void ComputePlaneCoefficients(SolverState& s)
 {
-    const Ext D = TriangleDeterminant(s.P1, s.P2, s.P3);
-    s.A1 = static_cast<double>(PlaneNumeratorA(F1, s.P1, s.P2, s.P3) / D);
-    s.B1 = static_cast<double>(PlaneNumeratorB(F1, s.P1, s.P2, s.P3) / D);
-    s.R1 = static_cast<double>(-PlaneNumeratorC(F1, s.P1, s.P2, s.P3) / D);
-    s.A2 = static_cast<double>(PlaneNumeratorA(F2, s.P1, s.P2, s.P3) / D);
-    s.B2 = static_cast<double>(PlaneNumeratorB(F2, s.P1, s.P2, s.P3) / D);
-    s.R2 = static_cast<double>(-PlaneNumeratorC(F2, s.P1, s.P2, s.P3) / D);
+    const TrianglePlanes p = PlanesOf(s.P1, s.P2, s.P3);
+    s.A1 = static_cast<double>(p.A1 / p.D);
+    s.B1 = static_cast<double>(p.B1 / p.D);
+    s.R1 = static_cast<double>(-p.C1 / p.D);
+    s.A2 = static_cast<double>(p.A2 / p.D);
+    s.B2 = static_cast<double>(p.B2 / p.D);
+    s.R2 = static_cast<double>(-p.C2 / p.D);
 }
 
 // Cramer's rule on the two planes, from the stored double coefficients.
@@ -39,9 +39,10 @@ void ComputeError(SolverState& s)
 void ComputeMeasures(SolverState& s)
 {
     // Only a negative area is negated, so a -0 area stays -0 (and is flat).
+    // The negation is an exact sign flip of the one evaluation.
     Ext area = SignedArea(s.P1, s.P2, s.P3);
     if (area < 0)
-        area = -SignedArea(s.P1, s.P2, s.P3);
+        area = -area;
     s.SqT = static_cast<double>(area);
     s.Sq = static_cast<double>(LongestSideSquared(s.P1, s.P2, s.P3));
 }

@@ -19,3 +19,16 @@ ExtendedReal TriangleDeterminant(const Vertex& P1, const Vertex& P2, const Verte
 ExtendedReal PlaneNumeratorA(ModelFunction F, const Vertex& P1, const Vertex& P2, const Vertex& P3);
 ExtendedReal PlaneNumeratorB(ModelFunction F, const Vertex& P1, const Vertex& P2, const Vertex& P3);
 ExtendedReal PlaneNumeratorC(ModelFunction F, const Vertex& P1, const Vertex& P2, const Vertex& P3);
+
+// The determinant and the numerators of both planes of one triangle, with the
+// bits of the functions above. What an iteration computes: every height and
+// every product that several terms share is formed once. The operations are
+// pure and a product of two values does not depend on their order, so a
+// product formed once equals the same product formed afresh, NaNs included.
+struct TrianglePlanes {
+    ExtendedReal D;
+    ExtendedReal A1, B1, C1;  // of F1
+    ExtendedReal A2, B2, C2;  // of F2
+};
+
+TrianglePlanes PlanesOf(const Vertex& P1, const Vertex& P2, const Vertex& P3);

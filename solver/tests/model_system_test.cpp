@@ -114,4 +114,39 @@ TEST(PlaneCoefficients, ReproduceTheHeightsAndDoNotDependOnVertexOrder)
     }
 }
 
+// What an iteration uses: every height and shared product formed once, with
+// the bits of the functions that form each piece afresh, NaNs and infinities
+// included (a NaN's sign and payload would show a product taken in the other
+// order, or a height of the wrong function).
+TEST(PlanesOf, GivesTheBitsOfTheSeparatePieces)
+{
+    const double nan = std::nan("");
+    const double inf = INFINITY;
+    const struct {
+        const char* name;
+        Vertex P1, P2, P3;
+    } cases[] = {
+        {"the default triangle", {0.5, 0.3}, {1, 1.1}, {0.9, 1}},
+        {"inexact products", {1.0 + 0x1p-30, 0.1}, {-0.7, 1.0 + 0x1p-52}, {3.3, -2.9}},
+        {"collinear", {0, 0}, {1, 1}, {2, 2}},
+        {"far apart in size", {1e-300, 2e300}, {-3e-200, 1e10}, {7, -1e-5}},
+        {"NaNs of both signs", {nan, 1}, {2, -nan}, {0.25, 3}},
+        {"an infinity", {inf, 1}, {2, 0}, {0.5, -3}},
+    };
+    const auto same = [](ExtendedReal a, ExtendedReal b) {
+        return a.SignAndExponent() == b.SignAndExponent() && a.Significand() == b.Significand();
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const TrianglePlanes p = PlanesOf(c.P1, c.P2, c.P3);
+        EXPECT_PRED2(same, p.D, TriangleDeterminant(c.P1, c.P2, c.P3));
+        EXPECT_PRED2(same, p.A1, PlaneNumeratorA(F1, c.P1, c.P2, c.P3));
+        EXPECT_PRED2(same, p.B1, PlaneNumeratorB(F1, c.P1, c.P2, c.P3));
+        EXPECT_PRED2(same, p.C1, PlaneNumeratorC(F1, c.P1, c.P2, c.P3));
+        EXPECT_PRED2(same, p.A2, PlaneNumeratorA(F2, c.P1, c.P2, c.P3));
+        EXPECT_PRED2(same, p.B2, PlaneNumeratorB(F2, c.P1, c.P2, c.P3));
+        EXPECT_PRED2(same, p.C2, PlaneNumeratorC(F2, c.P1, c.P2, c.P3));
+    }
+}
+
 }  // namespace

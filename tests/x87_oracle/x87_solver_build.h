@@ -12,6 +12,8 @@ using ExtendedReal = X87ExtendedReal;
 
 #define F1 X87_F1
 #define F2 X87_F2
+#define TrianglePlanes X87_TrianglePlanes
+#define PlanesOf X87_PlanesOf
 #define TriangleDeterminant X87_TriangleDeterminant
 #define PlaneNumeratorA X87_PlaneNumeratorA
 #define PlaneNumeratorB X87_PlaneNumeratorB
