@@ -145,7 +145,7 @@ remove_root() {
     # ended with its last process.
     rm -rf --one-file-system "$root"
   fi
-  rm -f "$root.before" "$root.after"
+  rm -f "$root.before" "$root.after" "$root.times"
 }
 trap remove_root EXIT
 tar -C "$root" -xf "$pristine"
@@ -264,7 +264,14 @@ if [ -n "$save" ]; then
     [ "$status" -ne 0 ] || status=1
   fi
 fi
-echo "fresh-machine: done in $((SECONDS - started)) s with exit code $status"
+# The processor time of the root's processes (every one that the namespace
+# reaped), with the unpacking and the clone: the children's line of bash's
+# times, run in this shell, since in a command substitution it would count
+# that subshell's.
+times >"$root.times"
+cpu=$(sed -n 2p "$root.times" | awk '{ for (i = 1; i <= 2; i++) { split($i, t, /[ms]/); s[i] = t[1] * 60 + t[2] }
+  printf "%d s of CPU (%d user, %d system)", s[1] + s[2], s[1], s[2] }')
+echo "fresh-machine: done in $((SECONDS - started)) s with exit code $status, $cpu"
 exit "$status"
 }
 main "$@"
