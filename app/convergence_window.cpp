@@ -137,7 +137,8 @@ void ConvergenceWindow::showEvent(QShowEvent* event)
 
 void ConvergenceWindow::Update()
 {
-    order_->setText(Q(chart_.OrderSentence()));
+    order_->setText(Q(chart_.Empty() ? chart_.OrderSentence()
+                                     : chart_.OrderSentence() + ". " + chart_.ReferenceSentence()));
     root_->setText(Q(chart_.RootSentence()));
     root_->setVisible(!chart_.Empty());
     view_->update();

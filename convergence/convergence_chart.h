@@ -56,7 +56,10 @@ public:
     // The texts, in the user's language and notation.
     static std::string SeriesName(SeriesId series);
     static std::string EdgeWord(ValueClass kind);
+    // The observed order, or why none can be read; and the theoretical
+    // order it is to be compared with (nothing before the first click).
     std::string OrderSentence() const;
+    std::string ReferenceSentence() const;
     std::string RootSentence() const;
     // What a screen reader reads: what the chart shows, the order and the
     // last error.

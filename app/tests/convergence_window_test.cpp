@@ -205,7 +205,10 @@ TEST_F(ConvergenceWindowTest, ShowsTheLastClickAtFullPrecisionAndNothingBeforeTh
 
     EXPECT_EQ(ClickButton1Messages(), "");
     EXPECT_TRUE(SameBits(window->Chart().Iterations(), Reference(StartingFromTheDefaults())));
-    EXPECT_EQ(order->text(), "observed order p ≈ 1,47 (from the errors of iterations 3, 4 and 5)");
+    EXPECT_EQ(order->text(), "observed order p ≈ 1,00, the median of 6 estimates from the errors below 0,001 in "
+                             "iterations 7 to 20, ranging from 1,00 to 1,62. For reference, the theoretical order "
+                             "of this secant method with three points is about 1,47, the real root of "
+                             "t³ = t² + 1.");
 
     TypeTriangle({"-0,8", "-0,7", "-1,3", "-1,1", "-0,9", "-1,2"});
     EXPECT_EQ(ClickButton1Messages(), "");
@@ -409,7 +412,7 @@ TEST_F(ConvergenceWindowTest, HoveringShowsTheIterationsValuesAndAScreenReaderRe
     EXPECT_EQ(image->role(), QAccessible::Graphic);
     EXPECT_EQ(image->text(QAccessible::Name), "Convergence chart");
     const QString description = image->text(QAccessible::Description);
-    EXPECT_TRUE(description.contains("observed order p ≈ 1,47")) << description.toStdString();
+    EXPECT_TRUE(description.contains("observed order p ≈ 1,00, the median of 6 estimates")) << description.toStdString();
     EXPECT_TRUE(description.contains("Last error: 2,33608031600691E-33.")) << description.toStdString();
     EXPECT_EQ(QAccessible::queryAccessibleInterface(window)->role(), QAccessible::Window);
     EXPECT_EQ(QAccessible::queryAccessibleInterface(window)->text(QAccessible::Name), title);
