@@ -239,7 +239,31 @@ std::string ConvergenceChart::Description() const
     const IterationRecord& last = iterations_.back();
     return what + " " + OrderSentence() + ". " + ReferenceSentence() + " " +
            FillIn(Text(TRANSLATABLE("Convergence", "Last error: %1.")), {FloatToStr(last.error)}) + " " +
-           RootSentence();
+           RootSentence() + " " + KeysHint();
+}
+
+std::string ConvergenceChart::KeysHint()
+{
+    return Text(TRANSLATABLE("Convergence", "Left and Right arrows go from iteration to iteration, Home and End to "
+                                            "the first and last."));
+}
+
+std::string ConvergenceChart::CursorText(int iteration) const
+{
+    if (iteration < 1 || iteration > static_cast<int>(iterations_.size()))
+        return {};
+    const IterationRecord& r = iterations_[static_cast<std::size_t>(iteration - 1)];
+    const std::string number = std::to_string(iteration), count = std::to_string(iterations_.size());
+    std::string text =
+        FillIn(Text(r.rotation ? TRANSLATABLE("Convergence", "Iteration %1 of %2, a rotation step:")
+                               : TRANSLATABLE("Convergence", "Iteration %1 of %2, no rotation step:")),
+               {number, count});
+    text += " " + FillIn(Text(TRANSLATABLE("Convergence", "error %1;")), {FloatToStr(r.error)});
+    if (Shown(SeriesId::OtherRootDistance))
+        text += " " + FillIn(Text(TRANSLATABLE("Convergence", "distance from (-1, -1) %1;")),
+                             {FloatToStr(DistanceFrom(OtherRoot, r.x, r.y))});
+    text += " " + FillIn(Text(TRANSLATABLE("Convergence", "SqT %1; Sq %2.")), {FloatToStr(r.SqT), FloatToStr(r.Sq)});
+    return text;
 }
 
 std::string ConvergenceChart::IterationText(int iteration) const

@@ -66,6 +66,13 @@ public:
     std::string Description() const;
     // The values of iteration i (from 1), one a line, for the tooltip.
     std::string IterationText(int iteration) const;
+    // Iteration i (from 1) as one sentence for a screen reader, when the
+    // keyboard's cursor is on it: its number, whether it was a rotation
+    // step, its error (and distance from (-1, -1) where the chart shows it),
+    // SqT and Sq, as the fields write numbers.
+    std::string CursorText(int iteration) const;
+    // How the keyboard moves through the chart.
+    static std::string KeysHint();
 
 private:
     ClickIterations iterations_;

@@ -484,5 +484,29 @@
         <source>rotation step</source>
         <translation>Drehschritt</translation>
     </message>
+    <message>
+        <source>Left and Right arrows go from iteration to iteration, Home and End to the first and last.</source>
+        <translation>Pfeil links und rechts gehen von Iteration zu Iteration, Pos1 und Ende zur ersten und letzten.</translation>
+    </message>
+    <message>
+        <source>Iteration %1 of %2, a rotation step:</source>
+        <translation>Iteration %1 von %2, ein Drehschritt:</translation>
+    </message>
+    <message>
+        <source>Iteration %1 of %2, no rotation step:</source>
+        <translation>Iteration %1 von %2, kein Drehschritt:</translation>
+    </message>
+    <message>
+        <source>error %1;</source>
+        <translation>Fehler %1;</translation>
+    </message>
+    <message>
+        <source>distance from (-1, -1) %1;</source>
+        <translation>Abstand von (-1, -1) %1;</translation>
+    </message>
+    <message>
+        <source>SqT %1; Sq %2.</source>
+        <translation>SqT %1; Sq %2.</translation>
+    </message>
 </context>
 </TS>

@@ -484,5 +484,29 @@
         <source>rotation step</source>
         <translation>paso de giro</translation>
     </message>
+    <message>
+        <source>Left and Right arrows go from iteration to iteration, Home and End to the first and last.</source>
+        <translation>Las flechas izquierda y derecha van de iteración en iteración, Inicio y Fin a la primera y la última.</translation>
+    </message>
+    <message>
+        <source>Iteration %1 of %2, a rotation step:</source>
+        <translation>Iteración %1 de %2, un paso de giro:</translation>
+    </message>
+    <message>
+        <source>Iteration %1 of %2, no rotation step:</source>
+        <translation>Iteración %1 de %2, sin paso de giro:</translation>
+    </message>
+    <message>
+        <source>error %1;</source>
+        <translation>error %1;</translation>
+    </message>
+    <message>
+        <source>distance from (-1, -1) %1;</source>
+        <translation>distancia a (-1, -1) %1;</translation>
+    </message>
+    <message>
+        <source>SqT %1; Sq %2.</source>
+        <translation>SqT %1; Sq %2.</translation>
+    </message>
 </context>
 </TS>

@@ -484,5 +484,29 @@
         <source>rotation step</source>
         <translation>pas de rotation</translation>
     </message>
+    <message>
+        <source>Left and Right arrows go from iteration to iteration, Home and End to the first and last.</source>
+        <translation>Les flèches gauche et droite vont d’itération en itération, Début et Fin à la première et à la dernière.</translation>
+    </message>
+    <message>
+        <source>Iteration %1 of %2, a rotation step:</source>
+        <translation>Itération %1 sur %2, un pas de rotation :</translation>
+    </message>
+    <message>
+        <source>Iteration %1 of %2, no rotation step:</source>
+        <translation>Itération %1 sur %2, sans pas de rotation :</translation>
+    </message>
+    <message>
+        <source>error %1;</source>
+        <translation>erreur %1 ;</translation>
+    </message>
+    <message>
+        <source>distance from (-1, -1) %1;</source>
+        <translation>distance à (-1, -1) %1 ;</translation>
+    </message>
+    <message>
+        <source>SqT %1; Sq %2.</source>
+        <translation>SqT %1 ; Sq %2.</translation>
+    </message>
 </context>
 </TS>

@@ -484,5 +484,29 @@
         <source>rotation step</source>
         <translation>шаг поворота</translation>
     </message>
+    <message>
+        <source>Left and Right arrows go from iteration to iteration, Home and End to the first and last.</source>
+        <translation>Стрелки влево и вправо переходят от итерации к итерации, Home и End — к первой и последней.</translation>
+    </message>
+    <message>
+        <source>Iteration %1 of %2, a rotation step:</source>
+        <translation>Итерация %1 из %2, шаг поворота:</translation>
+    </message>
+    <message>
+        <source>Iteration %1 of %2, no rotation step:</source>
+        <translation>Итерация %1 из %2, без шага поворота:</translation>
+    </message>
+    <message>
+        <source>error %1;</source>
+        <translation>погрешность %1;</translation>
+    </message>
+    <message>
+        <source>distance from (-1, -1) %1;</source>
+        <translation>расстояние до (-1, -1) %1;</translation>
+    </message>
+    <message>
+        <source>SqT %1; Sq %2.</source>
+        <translation>SqT %1; Sq %2.</translation>
+    </message>
 </context>
 </TS>

@@ -463,11 +463,20 @@ TEST(ConvergenceChart, SaysTheOrderTheRootAndTheLastErrorInTheUsersLanguageAndNo
               "Convergence chart: the error of each iteration of the last click on a log scale. observed order "
               "p ≈ 1,00, the median of 6 estimates from the errors below 0,001 in iterations 7 to 20, ranging from "
               "1,00 to 1,62. " +
-                  reference + " Last error: 2,33608031600691E-33. The run approaches the root (0, 0).");
+                  reference +
+                  " Last error: 2,33608031600691E-33. The run approaches the root (0, 0). Left and Right arrows go "
+                  "from iteration to iteration, Home and End to the first and last.");
     EXPECT_TRUE(chart.IterationText(6).starts_with("Iteration 6 (rotation step)\nx = -INF\ny = -INF\n"
                                                    "error (distance from (0, 0)) = INF\nSqT (triangle area) = "));
     EXPECT_EQ(chart.IterationText(0), "");
     EXPECT_EQ(chart.IterationText(21), "");
+    // What the keyboard's cursor says, as the fields write numbers.
+    EXPECT_EQ(chart.CursorText(6), "Iteration 6 of 20, a rotation step: error INF; SqT 1,61995051162385E-19; Sq "
+                                   "0,0236406193632207.");
+    EXPECT_EQ(chart.CursorText(7), "Iteration 7 of 20, no rotation step: error 0,0000703596032291722; SqT "
+                                   "0,000424117183346933; Sq 0,00169646873338773.");
+    EXPECT_EQ(chart.CursorText(0), "");
+    EXPECT_EQ(chart.CursorText(21), "");
 
     chart.SetIterations(Click(StartingNearTheOtherRoot()));
     EXPECT_EQ(chart.OrderSentence(), "observed order p ≈ 1,60, the only estimate, from the distances from (-1, -1) "
@@ -479,6 +488,9 @@ TEST(ConvergenceChart, SaysTheOrderTheRootAndTheLastErrorInTheUsersLanguageAndNo
         FloatToStr(DistanceFrom(OtherRoot, chart.Iterations()[19].x, chart.Iterations()[19].y)) +
         "\nSqT (triangle area) = " + FloatToStr(chart.Iterations()[19].SqT) +
         "\nSq (longest side squared) = " + FloatToStr(chart.Iterations()[19].Sq)));
+    EXPECT_EQ(chart.CursorText(5), "Iteration 5 of 20, no rotation step: error 1,41416783721133; distance from "
+                                   "(-1, -1) 0,0000457251617624274; SqT 0,000478201432959181; Sq "
+                                   "0,00191280573183673.");
 
     chart.SetIterations(Click(StartingOnTheRoot()));
     EXPECT_EQ(chart.OrderSentence(), "No order can be read from this run: fewer than three consecutive iterations "
