@@ -12,9 +12,9 @@
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QPen>
 #include <QScreen>
 #include <QShowEvent>
-#include <QPen>
 #include <QToolTip>
 #include <QVBoxLayout>
 
