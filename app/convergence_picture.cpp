@@ -16,6 +16,7 @@ namespace {
 const QColor gridColor(225, 225, 225);
 const QColor axisColor(80, 80, 80);
 const QColor rotationColor(150, 150, 150);
+const QColor cursorBand(255, 236, 170);
 
 QString Q(const std::string& text) { return QString::fromStdString(text); }
 
@@ -147,6 +148,26 @@ void PaintIterationAxis(QPainter& painter, const ChartLayout& layout)
                      base + 6 + metrics.height() + metrics.ascent(), title);
 }
 
+// Under everything, the band of the cursor's column.
+void PaintCursorBand(QPainter& painter, const ChartLayout& layout, int iteration)
+{
+    const PixelBox plot = layout.Plot();
+    const int slice = plot.width / layout.Iterations();
+    painter.fillRect(QRect(layout.IterationX(iteration) - slice / 2, plot.top, slice, plot.height), cursorBand);
+}
+
+// Over everything, its line and number.
+void PaintCursorLine(QPainter& painter, const ChartLayout& layout, int iteration)
+{
+    const PixelBox plot = layout.Plot();
+    const int x = layout.IterationX(iteration);
+    painter.setRenderHint(QPainter::Antialiasing, false);
+    painter.setPen(QPen(CursorColor(), 2, Qt::SolidLine, Qt::FlatCap));
+    painter.drawLine(x, plot.top, x, plot.Bottom());
+    const QFontMetrics metrics(painter.font());
+    painter.drawText(x + 4, plot.top + metrics.ascent(), QString::number(iteration));
+}
+
 void PaintSeries(QPainter& painter, const ConvergenceChart& chart, const ChartLayout& layout)
 {
     const PixelBox plot = layout.Plot();
@@ -188,6 +209,8 @@ void PaintSeries(QPainter& painter, const ConvergenceChart& chart, const ChartLa
 
 }  // namespace
 
+QColor CursorColor() { return QColor(200, 110, 0); }
+
 QColor SeriesColor(SeriesId series)
 {
     switch (series) {
@@ -203,7 +226,7 @@ QColor SeriesColor(SeriesId series)
     return {};
 }
 
-void PaintChart(QPainter& painter, const ConvergenceChart& chart, QSize size)
+void PaintChart(QPainter& painter, const ConvergenceChart& chart, QSize size, std::optional<int> cursor)
 {
     painter.fillRect(QRect(QPoint(0, 0), size), Qt::white);
     const ChartLayout layout = chart.Layout(size.width(), size.height());
@@ -213,11 +236,16 @@ void PaintChart(QPainter& painter, const ConvergenceChart& chart, QSize size)
         return;
     }
     painter.setRenderHint(QPainter::Antialiasing, false);
+    const bool hasCursor = cursor && *cursor >= 1 && *cursor <= layout.Iterations();
+    if (hasCursor)
+        PaintCursorBand(painter, layout, *cursor);
     PaintScale(painter, layout);
     PaintIterationAxis(painter, layout);
     PaintLegend(painter, chart, layout);
     painter.setRenderHint(QPainter::Antialiasing, true);
     PaintSeries(painter, chart, layout);
+    if (hasCursor)
+        PaintCursorLine(painter, layout, *cursor);
 }
 
 QImage ChartPicture(const ConvergenceChart& chart, QSize size, const QFont& font)

@@ -8,9 +8,11 @@
 #include <QHBoxLayout>
 #include <QHelpEvent>
 #include <QImage>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QPen>
 #include <QScreen>
 #include <QShowEvent>
 #include <QToolTip>
@@ -18,6 +20,7 @@
 
 #include "app/convergence_picture.h"
 #include "messages/translated_text.h"
+#include "vcl/announcement.h"
 #include "vcl/application.h"
 #include "vcl/save_dialog.h"
 #include "platform/screen.h"
@@ -101,6 +104,7 @@ ConvergenceWindow::ConvergenceWindow(QWidget* form) : QWidget(form, Qt::Window),
 void ConvergenceWindow::ShowIterations(const ClickIterations& iterations)
 {
     chart_.SetIterations(iterations);
+    view_->ChartChanged();
     Update();
 }
 
@@ -135,9 +139,22 @@ void ConvergenceWindow::showEvent(QShowEvent* event)
     move(placed.topLeft());
 }
 
+void ConvergenceWindow::keyPressEvent(QKeyEvent* event)
+{
+    // What the chart and the switches leave; an open menu takes its own.
+    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+        event->accept();
+        close();
+        form_->activateWindow();
+        return;
+    }
+    QWidget::keyPressEvent(event);
+}
+
 void ConvergenceWindow::Update()
 {
-    order_->setText(Q(chart_.OrderSentence()));
+    order_->setText(Q(chart_.Empty() ? chart_.OrderSentence()
+                                     : chart_.OrderSentence() + ". " + chart_.ReferenceSentence()));
     root_->setText(Q(chart_.RootSentence()));
     root_->setVisible(!chart_.Empty());
     view_->update();
@@ -149,8 +166,11 @@ void ConvergenceWindow::Update()
 
 ConvergenceView::ConvergenceView(QWidget* parent, const ConvergenceChart& chart) : QWidget(parent), chart_(chart)
 {
-    setFocusPolicy(Qt::NoFocus);
+    // From the keyboard and by a click, so that a reader can reach it and
+    // the arrows work after a click into it.
+    setFocusPolicy(Qt::StrongFocus);
     setAttribute(Qt::WA_OpaquePaintEvent);
+    announcement_ = new AnnouncementView(this);
     setMinimumSize(320, 200);
     setAccessibleName(Q(Text(TRANSLATABLE("Convergence", "Convergence chart"))));
     const auto dispatched = [](std::function<void()> handler) {
@@ -189,7 +209,80 @@ void ConvergenceView::mousePressEvent(QMouseEvent* event)
 
 void ConvergenceView::contextMenuEvent(QContextMenuEvent* event)
 {
-    ShowContextMenu(actions(), event->globalPos(), this);
+    if (event->reason() == QContextMenuEvent::Keyboard)
+        ShowMenuFromKeyboard();
+    else
+        ShowContextMenu(actions(), event->globalPos(), this);
+}
+
+void ConvergenceView::keyPressEvent(QKeyEvent* event)
+{
+    const int count = static_cast<int>(chart_.Iterations().size());
+    const bool plain = event->modifiers() == Qt::NoModifier || event->modifiers() == Qt::KeypadModifier;
+    // Where the system makes a menu event of these keys as well, it comes
+    // while the menu is open and goes to the menu.
+    const bool menuKey = event->key() == Qt::Key_Menu && event->modifiers() == Qt::NoModifier;
+    const bool shiftF10 = event->key() == Qt::Key_F10 && event->modifiers() == Qt::ShiftModifier;
+    if (menuKey || shiftF10) {
+        event->accept();
+        ShowMenuFromKeyboard();
+        return;
+    }
+    if (!plain) {
+        QWidget::keyPressEvent(event);
+        return;
+    }
+    switch (event->key()) {
+    case Qt::Key_Right:
+        MoveCursor(cursor_ ? *cursor_ + 1 : 1);
+        break;
+    case Qt::Key_Left:
+        MoveCursor(cursor_ ? *cursor_ - 1 : count);
+        break;
+    case Qt::Key_Home:
+        MoveCursor(1);
+        break;
+    case Qt::Key_End:
+        MoveCursor(count);
+        break;
+    default:
+        QWidget::keyPressEvent(event);
+        return;
+    }
+    event->accept();
+}
+
+void ConvergenceView::MoveCursor(int iteration)
+{
+    const int count = static_cast<int>(chart_.Iterations().size());
+    if (count == 0) {
+        // Nothing to move through: it says why.
+        announcement_->Announce(Q(chart_.OrderSentence()));
+        return;
+    }
+    // At either end it stays, and says its iteration again.
+    cursor_ = iteration < 1 ? 1 : iteration > count ? count : iteration;
+    update();
+    announcement_->Announce(Q(chart_.CursorText(*cursor_)));
+}
+
+void ConvergenceView::ChartChanged()
+{
+    if (cursor_ && *cursor_ > static_cast<int>(chart_.Iterations().size()))
+        cursor_.reset();
+}
+
+QString ConvergenceView::Said() const { return announcement_->Text(); }
+
+void ConvergenceView::ShowMenuFromKeyboard()
+{
+    // At the cursor's iteration, else near the upper left of what is in view.
+    const QRect inView = visibleRegion().boundingRect();
+    QPoint at = inView.isEmpty() ? QPoint(0, 0) : inView.topLeft();
+    at += QPoint(8, 8);
+    if (cursor_)
+        at.setX(chart_.Layout(width(), height()).IterationX(*cursor_));
+    ShowContextMenu(actions(), mapToGlobal(at), this);
 }
 
 bool ConvergenceView::event(QEvent* event)
@@ -217,5 +310,15 @@ bool ConvergenceView::event(QEvent* event)
 void ConvergenceView::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
-    PaintChart(painter, chart_, size());
+    PaintChart(painter, chart_, size(), cursor_);
+    // The focus is shown over the picture's edge (QWidget repaints the view
+    // when the focus comes and goes).
+    // Drawn here, not by the style: some styles' focus frame tints the
+    // whole rectangle, and the chart's colours are to stay as they are.
+    if (hasFocus()) {
+        painter.setRenderHint(QPainter::Antialiasing, false);
+        painter.setBrush(Qt::NoBrush);
+        painter.setPen(QPen(palette().color(QPalette::Highlight), 2, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
+        painter.drawRect(QRectF(rect()).adjusted(1, 1, -1, -1));
+    }
 }

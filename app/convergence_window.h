@@ -1,17 +1,20 @@
 #pragma once
 
 #include <QWidget>
+#include <optional>
 
 #include "convergence/convergence_chart.h"
 
+class AnnouncementView;
 class QCheckBox;
 class QLabel;
 class ConvergenceView;
 
 // The window "Convergence — trisecant": the chart of the last click, the
 // observed order and the approached root under it, and the switches of
-// SqT and Sq. It opens beside the form's window (PlaceBeside) and only
-// reads what the form gives it.
+// SqT and Sq. It opens beside the form's window (PlaceBeside) with the
+// focus on the chart, and only reads what the form gives it; Escape closes
+// it.
 class ConvergenceWindow : public QWidget {
 public:
     // Its outer size as designed, and the least it is made beside the form.
@@ -34,6 +37,7 @@ public:
 
 protected:
     void showEvent(QShowEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     void Update();
@@ -48,26 +52,41 @@ private:
     bool place_ = true;
 };
 
-// The chart's view: it never takes the focus; its menu copies and saves the
-// chart; hovering over an iteration's column shows its values; a screen
-// reader meets it as an image whose description says the order and the
-// last error.
+// The chart's view, a tab stop with a focus frame. A screen reader meets it
+// as an image whose description says the order, the last error and the
+// keys; Left and Right (Home, End) move a cursor from iteration to
+// iteration, which the picture shows and the reader says; its menu (right
+// button, menu key, Shift+F10) copies and saves the chart; hovering over an
+// iteration's column shows its values.
 class ConvergenceView : public QWidget {
 public:
     ConvergenceView(QWidget* parent, const ConvergenceChart& chart);
 
     const ConvergenceChart& Chart() const { return chart_; }
-    // The chart as the view shows it now.
+    // The chart as the view shows it now, without the cursor.
     QImage Picture() const;
     void CopyPicture() const;
     void SavePicture();
 
+    // The iteration (from 1) the cursor is on; none until a key moves it.
+    std::optional<int> Cursor() const { return cursor_; }
+    // The chart has new iterations: the cursor stays where they have one.
+    void ChartChanged();
+    // What the view said last to a screen reader.
+    QString Said() const;
+
 protected:
     void mousePressEvent(QMouseEvent* event) override;
     void contextMenuEvent(QContextMenuEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
     bool event(QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
 
 private:
+    void MoveCursor(int iteration);
+    void ShowMenuFromKeyboard();
+
     const ConvergenceChart& chart_;
+    std::optional<int> cursor_;
+    AnnouncementView* announcement_;
 };

@@ -91,7 +91,15 @@ SeriesId ConvergenceChart::OrderSeries() const
     return Shown(SeriesId::OtherRootDistance) ? SeriesId::OtherRootDistance : SeriesId::Error;
 }
 
-ObservedOrder ConvergenceChart::Order() const { return EstimateOrder(Values(OrderSeries()), Rotations()); }
+ObservedOrder ConvergenceChart::Order() const
+{
+    // The distance from (0, 0) keeps its precision down to the smallest
+    // doubles; one from (-1, -1) does not.
+    const double level = OrderSeries() == SeriesId::OtherRootDistance
+                             ? RoundingLevelPerRootSize * DistanceFrom(OriginRoot, OtherRoot.x, OtherRoot.y)
+                             : 0;
+    return EstimateOrder(Values(OrderSeries()), Rotations(), level);
+}
 
 DecadeRange ConvergenceChart::Decades() const
 {
@@ -154,30 +162,58 @@ std::string ConvergenceChart::OrderSentence() const
     if (Empty())
         return Text(TRANSLATABLE("Convergence", "Nothing to show yet: click Button1 to run the method."));
     const ObservedOrder order = Order();
+    const std::string bound = FloatToStr(AsymptoticBound);
+    const bool distances = OrderSeries() == SeriesId::OtherRootDistance;
     switch (order.outcome) {
     case ObservedOrder::Outcome::Estimated: {
-        const std::string first = std::to_string(order.firstIteration);
-        const std::string second = std::to_string(order.firstIteration + 1);
-        const std::string third = std::to_string(order.firstIteration + 2);
-        if (OrderSeries() == SeriesId::OtherRootDistance)
-            return FillIn(Text(TRANSLATABLE("Convergence",
-                                            "observed order p ≈ %1 (from the distances from (-1, -1) of iterations "
-                                            "%2, %3 and %4)")),
-                          {TwoDecimals(order.p), first, second, third});
-        return FillIn(Text(TRANSLATABLE("Convergence", "observed order p ≈ %1 (from the errors of iterations %2, %3 "
-                                                       "and %4)")),
-                      {TwoDecimals(order.p), first, second, third});
+        if (order.estimates.size() == 1) {
+            const OrderEstimate& e = order.estimates.front();
+            const char* text =
+                distances ? TRANSLATABLE("Convergence", "observed order p ≈ %1, the only estimate, from the distances "
+                                                        "from (-1, -1) below %5 in iterations %2, %3 and %4")
+                          : TRANSLATABLE("Convergence", "observed order p ≈ %1, the only estimate, from the errors "
+                                                        "below %5 in iterations %2, %3 and %4");
+            return FillIn(Text(text), {TwoDecimals(order.median), std::to_string(e.first), std::to_string(e.second),
+                                       std::to_string(e.third), bound});
+        }
+        const char* text =
+            distances ? TRANSLATABLE("Convergence", "observed order p ≈ %1, the median of %2 estimates from the "
+                                                    "distances from (-1, -1) below %3 in iterations %4 to %5, "
+                                                    "ranging from %6 to %7")
+                      : TRANSLATABLE("Convergence", "observed order p ≈ %1, the median of %2 estimates from the "
+                                                    "errors below %3 in iterations %4 to %5, ranging from %6 to %7");
+        return FillIn(Text(text), {TwoDecimals(order.median), std::to_string(order.estimates.size()), bound,
+                                   std::to_string(order.firstIteration), std::to_string(order.lastIteration),
+                                   TwoDecimals(order.low), TwoDecimals(order.high)});
     }
     case ObservedOrder::Outcome::TooFewIterations:
-        return Text(TRANSLATABLE("Convergence",
-                                 "no observed order: fewer than three consecutive iterations without a rotation step "
-                                 "have a finite, non-zero error"));
+        return Text(TRANSLATABLE("Convergence", "No order can be read from this run: fewer than three consecutive "
+                                                "iterations without a rotation step have a finite, non-zero error"));
     case ObservedOrder::Outcome::NoConvergence:
-        return Text(TRANSLATABLE("Convergence",
-                                 "no observed order: in no three consecutive iterations without a rotation step does "
-                                 "the error fall, so the run does not converge"));
+        return Text(TRANSLATABLE("Convergence", "No order can be read from this run: in no three consecutive "
+                                                "iterations without a rotation step does the error fall, so the run "
+                                                "does not converge"));
+    case ObservedOrder::Outcome::NotAsymptotic:
+        return FillIn(Text(TRANSLATABLE("Convergence", "No order can be read from this run: its errors never fall "
+                                                       "below %1 in three consecutive iterations without a rotation "
+                                                       "step, so it does not reach the phase where the order shows")),
+                      {bound});
+    case ObservedOrder::Outcome::RoundingLevel:
+        return FillIn(Text(TRANSLATABLE("Convergence", "No order can be read from this run: below %1 its errors "
+                                                       "reach the rounding level in fewer than three iterations "
+                                                       "without a rotation step")),
+                      {bound});
     }
     return {};
+}
+
+std::string ConvergenceChart::ReferenceSentence() const
+{
+    if (Empty())
+        return {};
+    return FillIn(Text(TRANSLATABLE("Convergence", "For reference, the theoretical order of this secant method with "
+                                                   "three points is about %1, the real root of t³ = t² + 1.")),
+                  {TwoDecimals(TheoreticalOrder)});
 }
 
 std::string ConvergenceChart::RootSentence() const
@@ -201,9 +237,33 @@ std::string ConvergenceChart::Description() const
     if (Empty())
         return what + " " + OrderSentence();
     const IterationRecord& last = iterations_.back();
-    return what + " " + OrderSentence() + ". " +
+    return what + " " + OrderSentence() + ". " + ReferenceSentence() + " " +
            FillIn(Text(TRANSLATABLE("Convergence", "Last error: %1.")), {FloatToStr(last.error)}) + " " +
-           RootSentence();
+           RootSentence() + " " + KeysHint();
+}
+
+std::string ConvergenceChart::KeysHint()
+{
+    return Text(TRANSLATABLE("Convergence", "Left and Right arrows go from iteration to iteration, Home and End to "
+                                            "the first and last."));
+}
+
+std::string ConvergenceChart::CursorText(int iteration) const
+{
+    if (iteration < 1 || iteration > static_cast<int>(iterations_.size()))
+        return {};
+    const IterationRecord& r = iterations_[static_cast<std::size_t>(iteration - 1)];
+    const std::string number = std::to_string(iteration), count = std::to_string(iterations_.size());
+    std::string text =
+        FillIn(Text(r.rotation ? TRANSLATABLE("Convergence", "Iteration %1 of %2, a rotation step:")
+                               : TRANSLATABLE("Convergence", "Iteration %1 of %2, no rotation step:")),
+               {number, count});
+    text += " " + FillIn(Text(TRANSLATABLE("Convergence", "error %1;")), {FloatToStr(r.error)});
+    if (Shown(SeriesId::OtherRootDistance))
+        text += " " + FillIn(Text(TRANSLATABLE("Convergence", "distance from (-1, -1) %1;")),
+                             {FloatToStr(DistanceFrom(OtherRoot, r.x, r.y))});
+    text += " " + FillIn(Text(TRANSLATABLE("Convergence", "SqT %1; Sq %2.")), {FloatToStr(r.SqT), FloatToStr(r.Sq)});
+    return text;
 }
 
 std::string ConvergenceChart::IterationText(int iteration) const

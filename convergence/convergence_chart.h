@@ -56,13 +56,23 @@ public:
     // The texts, in the user's language and notation.
     static std::string SeriesName(SeriesId series);
     static std::string EdgeWord(ValueClass kind);
+    // The observed order, or why none can be read; and the theoretical
+    // order it is to be compared with (nothing before the first click).
     std::string OrderSentence() const;
+    std::string ReferenceSentence() const;
     std::string RootSentence() const;
     // What a screen reader reads: what the chart shows, the order and the
     // last error.
     std::string Description() const;
     // The values of iteration i (from 1), one a line, for the tooltip.
     std::string IterationText(int iteration) const;
+    // Iteration i (from 1) as one sentence for a screen reader, when the
+    // keyboard's cursor is on it: its number, whether it was a rotation
+    // step, its error (and distance from (-1, -1) where the chart shows it),
+    // SqT and Sq, as the fields write numbers.
+    std::string CursorText(int iteration) const;
+    // How the keyboard moves through the chart.
+    static std::string KeysHint();
 
 private:
     ClickIterations iterations_;

@@ -1,5 +1,6 @@
 #include "observed_order.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
@@ -9,24 +10,45 @@
 
 namespace {
 
-bool Usable(const std::vector<double>& errors, const std::vector<bool>& rotations, std::size_t i)
+bool Usable(double error) { return std::isfinite(error) && error > 0; }
+
+// The median of values, sorted in place: the middle one, or the mean of the
+// two middle ones.
+double Median(std::vector<double>& values)
 {
-    return !rotations[i] && std::isfinite(errors[i]) && errors[i] > 0;
+    std::sort(values.begin(), values.end());
+    const std::size_t n = values.size();
+    return n % 2 == 1 ? values[n / 2] : values[n / 2 - 1] / 2 + values[n / 2] / 2;
 }
 
 }  // namespace
 
-ObservedOrder EstimateOrder(const std::vector<double>& errors, const std::vector<bool>& rotations)
+ObservedOrder EstimateOrder(const std::vector<double>& errors, const std::vector<bool>& rotations,
+                            double roundingLevel)
 {
     ObservedOrder order;
     const std::size_t n = errors.size() < rotations.size() ? errors.size() : rotations.size();
-    bool threeUsable = false;
-    for (std::size_t k = n; k-- > 2;) {
-        if (!Usable(errors, rotations, k) || !Usable(errors, rotations, k - 1) || !Usable(errors, rotations, k - 2))
+    // The kept iterations, by index.
+    std::vector<std::size_t> kept;
+    for (std::size_t i = 0; i < n; ++i)
+        if (!rotations[i])
+            kept.push_back(i);
+
+    bool anyTriple = false, anyFalling = false, anyFallingBelowBound = false;
+    std::vector<double> ps;
+    for (std::size_t j = 2; j < kept.size(); ++j) {
+        const std::size_t i0 = kept[j - 2], i1 = kept[j - 1], i2 = kept[j];
+        const double e0 = errors[i0], e1 = errors[i1], e2 = errors[i2];
+        if (!Usable(e0) || !Usable(e1) || !Usable(e2))
             continue;
-        threeUsable = true;
-        const double e0 = errors[k - 2], e1 = errors[k - 1], e2 = errors[k];
+        anyTriple = true;
         if (!(e0 > e1 && e1 > e2))
+            continue;
+        anyFalling = true;
+        if (!(e0 < AsymptoticBound))
+            continue;
+        anyFallingBelowBound = true;
+        if (!(e2 > roundingLevel))
             continue;
         // Differences of logarithms: the ratio of a subnormal error to a
         // large one would underflow.
@@ -34,12 +56,22 @@ ObservedOrder EstimateOrder(const std::vector<double>& errors, const std::vector
         // Two errors a rounding apart can have the same logarithm.
         if (!std::isfinite(p))
             continue;
-        order.outcome = ObservedOrder::Outcome::Estimated;
-        order.p = p;
-        order.firstIteration = static_cast<int>(k - 2) + 1;
+        order.estimates.push_back({static_cast<int>(i0) + 1, static_cast<int>(i1) + 1, static_cast<int>(i2) + 1, p});
+        ps.push_back(p);
+    }
+    if (ps.empty()) {
+        order.outcome = !anyTriple                ? ObservedOrder::Outcome::TooFewIterations
+                        : !anyFalling             ? ObservedOrder::Outcome::NoConvergence
+                        : !anyFallingBelowBound   ? ObservedOrder::Outcome::NotAsymptotic
+                                                  : ObservedOrder::Outcome::RoundingLevel;
         return order;
     }
-    order.outcome = threeUsable ? ObservedOrder::Outcome::NoConvergence : ObservedOrder::Outcome::TooFewIterations;
+    order.outcome = ObservedOrder::Outcome::Estimated;
+    order.median = Median(ps);
+    order.low = ps.front();
+    order.high = ps.back();
+    order.firstIteration = order.estimates.front().first;
+    order.lastIteration = order.estimates.back().third;
     return order;
 }
 

@@ -421,20 +421,40 @@
         <translation>Noch nichts zu zeigen: Klicken Sie auf Button1, um das Verfahren auszuführen.</translation>
     </message>
     <message>
-        <source>observed order p ≈ %1 (from the distances from (-1, -1) of iterations %2, %3 and %4)</source>
-        <translation>beobachtete Ordnung p ≈ %1 (aus den Abständen von (-1, -1) der Iterationen %2, %3 und %4)</translation>
+        <source>observed order p ≈ %1, the only estimate, from the distances from (-1, -1) below %5 in iterations %2, %3 and %4</source>
+        <translation>beobachtete Ordnung p ≈ %1, die einzige Schätzung, aus den Abständen von (-1, -1) unter %5 in den Iterationen %2, %3 und %4</translation>
     </message>
     <message>
-        <source>observed order p ≈ %1 (from the errors of iterations %2, %3 and %4)</source>
-        <translation>beobachtete Ordnung p ≈ %1 (aus den Fehlern der Iterationen %2, %3 und %4)</translation>
+        <source>observed order p ≈ %1, the only estimate, from the errors below %5 in iterations %2, %3 and %4</source>
+        <translation>beobachtete Ordnung p ≈ %1, die einzige Schätzung, aus den Fehlern unter %5 in den Iterationen %2, %3 und %4</translation>
     </message>
     <message>
-        <source>no observed order: fewer than three consecutive iterations without a rotation step have a finite, non-zero error</source>
-        <translation>keine beobachtete Ordnung: Weniger als drei aufeinanderfolgende Iterationen ohne Drehschritt haben einen endlichen Fehler ungleich null</translation>
+        <source>observed order p ≈ %1, the median of %2 estimates from the distances from (-1, -1) below %3 in iterations %4 to %5, ranging from %6 to %7</source>
+        <translation>beobachtete Ordnung p ≈ %1, der Median von %2 Schätzungen aus den Abständen von (-1, -1) unter %3 in den Iterationen %4 bis %5, Spanne %6 bis %7</translation>
     </message>
     <message>
-        <source>no observed order: in no three consecutive iterations without a rotation step does the error fall, so the run does not converge</source>
-        <translation>keine beobachtete Ordnung: In keinen drei aufeinanderfolgenden Iterationen ohne Drehschritt fällt der Fehler, der Lauf konvergiert also nicht</translation>
+        <source>observed order p ≈ %1, the median of %2 estimates from the errors below %3 in iterations %4 to %5, ranging from %6 to %7</source>
+        <translation>beobachtete Ordnung p ≈ %1, der Median von %2 Schätzungen aus den Fehlern unter %3 in den Iterationen %4 bis %5, Spanne %6 bis %7</translation>
+    </message>
+    <message>
+        <source>No order can be read from this run: fewer than three consecutive iterations without a rotation step have a finite, non-zero error</source>
+        <translation>Aus diesem Lauf lässt sich keine Ordnung ablesen: Weniger als drei aufeinanderfolgende Iterationen ohne Drehschritt haben einen endlichen Fehler ungleich null</translation>
+    </message>
+    <message>
+        <source>No order can be read from this run: in no three consecutive iterations without a rotation step does the error fall, so the run does not converge</source>
+        <translation>Aus diesem Lauf lässt sich keine Ordnung ablesen: In keinen drei aufeinanderfolgenden Iterationen ohne Drehschritt fällt der Fehler, der Lauf konvergiert also nicht</translation>
+    </message>
+    <message>
+        <source>No order can be read from this run: its errors never fall below %1 in three consecutive iterations without a rotation step, so it does not reach the phase where the order shows</source>
+        <translation>Aus diesem Lauf lässt sich keine Ordnung ablesen: Seine Fehler fallen in keinen drei aufeinanderfolgenden Iterationen ohne Drehschritt unter %1, er erreicht also nicht die Phase, in der sich die Ordnung zeigt</translation>
+    </message>
+    <message>
+        <source>No order can be read from this run: below %1 its errors reach the rounding level in fewer than three iterations without a rotation step</source>
+        <translation>Aus diesem Lauf lässt sich keine Ordnung ablesen: Unter %1 erreichen seine Fehler in weniger als drei Iterationen ohne Drehschritt die Rundungsgrenze</translation>
+    </message>
+    <message>
+        <source>For reference, the theoretical order of this secant method with three points is about %1, the real root of t³ = t² + 1.</source>
+        <translation>Zum Vergleich: Die theoretische Ordnung dieses Sekantenverfahrens mit drei Punkten ist etwa %1, die reelle Wurzel von t³ = t² + 1.</translation>
     </message>
     <message>
         <source>The run approaches neither root.</source>
@@ -463,6 +483,30 @@
     <message>
         <source>rotation step</source>
         <translation>Drehschritt</translation>
+    </message>
+    <message>
+        <source>Left and Right arrows go from iteration to iteration, Home and End to the first and last.</source>
+        <translation>Pfeil links und rechts gehen von Iteration zu Iteration, Pos1 und Ende zur ersten und letzten.</translation>
+    </message>
+    <message>
+        <source>Iteration %1 of %2, a rotation step:</source>
+        <translation>Iteration %1 von %2, ein Drehschritt:</translation>
+    </message>
+    <message>
+        <source>Iteration %1 of %2, no rotation step:</source>
+        <translation>Iteration %1 von %2, kein Drehschritt:</translation>
+    </message>
+    <message>
+        <source>error %1;</source>
+        <translation>Fehler %1;</translation>
+    </message>
+    <message>
+        <source>distance from (-1, -1) %1;</source>
+        <translation>Abstand von (-1, -1) %1;</translation>
+    </message>
+    <message>
+        <source>SqT %1; Sq %2.</source>
+        <translation>SqT %1; Sq %2.</translation>
     </message>
 </context>
 </TS>

@@ -421,20 +421,40 @@
         <translation>Aún no hay nada que mostrar: haga clic en Button1 para ejecutar el método.</translation>
     </message>
     <message>
-        <source>observed order p ≈ %1 (from the distances from (-1, -1) of iterations %2, %3 and %4)</source>
-        <translation>orden observado p ≈ %1 (a partir de las distancias a (-1, -1) de las iteraciones %2, %3 y %4)</translation>
+        <source>observed order p ≈ %1, the only estimate, from the distances from (-1, -1) below %5 in iterations %2, %3 and %4</source>
+        <translation>orden observado p ≈ %1, la única estimación, a partir de las distancias a (-1, -1) por debajo de %5 en las iteraciones %2, %3 y %4</translation>
     </message>
     <message>
-        <source>observed order p ≈ %1 (from the errors of iterations %2, %3 and %4)</source>
-        <translation>orden observado p ≈ %1 (a partir de los errores de las iteraciones %2, %3 y %4)</translation>
+        <source>observed order p ≈ %1, the only estimate, from the errors below %5 in iterations %2, %3 and %4</source>
+        <translation>orden observado p ≈ %1, la única estimación, a partir de los errores por debajo de %5 en las iteraciones %2, %3 y %4</translation>
     </message>
     <message>
-        <source>no observed order: fewer than three consecutive iterations without a rotation step have a finite, non-zero error</source>
-        <translation>sin orden observado: menos de tres iteraciones consecutivas sin paso de giro tienen un error finito y distinto de cero</translation>
+        <source>observed order p ≈ %1, the median of %2 estimates from the distances from (-1, -1) below %3 in iterations %4 to %5, ranging from %6 to %7</source>
+        <translation>orden observado p ≈ %1, la mediana de %2 estimaciones a partir de las distancias a (-1, -1) por debajo de %3 en las iteraciones %4 a %5, entre %6 y %7</translation>
     </message>
     <message>
-        <source>no observed order: in no three consecutive iterations without a rotation step does the error fall, so the run does not converge</source>
-        <translation>sin orden observado: en ninguna terna de iteraciones consecutivas sin paso de giro disminuye el error, así que la ejecución no converge</translation>
+        <source>observed order p ≈ %1, the median of %2 estimates from the errors below %3 in iterations %4 to %5, ranging from %6 to %7</source>
+        <translation>orden observado p ≈ %1, la mediana de %2 estimaciones a partir de los errores por debajo de %3 en las iteraciones %4 a %5, entre %6 y %7</translation>
+    </message>
+    <message>
+        <source>No order can be read from this run: fewer than three consecutive iterations without a rotation step have a finite, non-zero error</source>
+        <translation>No se puede leer ningún orden de esta ejecución: menos de tres iteraciones consecutivas sin paso de giro tienen un error finito y distinto de cero</translation>
+    </message>
+    <message>
+        <source>No order can be read from this run: in no three consecutive iterations without a rotation step does the error fall, so the run does not converge</source>
+        <translation>No se puede leer ningún orden de esta ejecución: en ninguna terna de iteraciones consecutivas sin paso de giro disminuye el error, así que la ejecución no converge</translation>
+    </message>
+    <message>
+        <source>No order can be read from this run: its errors never fall below %1 in three consecutive iterations without a rotation step, so it does not reach the phase where the order shows</source>
+        <translation>No se puede leer ningún orden de esta ejecución: sus errores nunca bajan de %1 en tres iteraciones consecutivas sin paso de giro, así que no llega a la fase en la que se ve el orden</translation>
+    </message>
+    <message>
+        <source>No order can be read from this run: below %1 its errors reach the rounding level in fewer than three iterations without a rotation step</source>
+        <translation>No se puede leer ningún orden de esta ejecución: por debajo de %1 sus errores llegan al nivel de redondeo en menos de tres iteraciones sin paso de giro</translation>
+    </message>
+    <message>
+        <source>For reference, the theoretical order of this secant method with three points is about %1, the real root of t³ = t² + 1.</source>
+        <translation>Como referencia, el orden teórico de este método de la secante con tres puntos es de unos %1, la raíz real de t³ = t² + 1.</translation>
     </message>
     <message>
         <source>The run approaches neither root.</source>
@@ -463,6 +483,30 @@
     <message>
         <source>rotation step</source>
         <translation>paso de giro</translation>
+    </message>
+    <message>
+        <source>Left and Right arrows go from iteration to iteration, Home and End to the first and last.</source>
+        <translation>Las flechas izquierda y derecha van de iteración en iteración, Inicio y Fin a la primera y la última.</translation>
+    </message>
+    <message>
+        <source>Iteration %1 of %2, a rotation step:</source>
+        <translation>Iteración %1 de %2, un paso de giro:</translation>
+    </message>
+    <message>
+        <source>Iteration %1 of %2, no rotation step:</source>
+        <translation>Iteración %1 de %2, sin paso de giro:</translation>
+    </message>
+    <message>
+        <source>error %1;</source>
+        <translation>error %1;</translation>
+    </message>
+    <message>
+        <source>distance from (-1, -1) %1;</source>
+        <translation>distancia a (-1, -1) %1;</translation>
+    </message>
+    <message>
+        <source>SqT %1; Sq %2.</source>
+        <translation>SqT %1; Sq %2.</translation>
     </message>
 </context>
 </TS>

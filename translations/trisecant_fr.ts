@@ -421,20 +421,40 @@
         <translation>Rien à montrer pour l’instant : cliquez sur Button1 pour exécuter la méthode.</translation>
     </message>
     <message>
-        <source>observed order p ≈ %1 (from the distances from (-1, -1) of iterations %2, %3 and %4)</source>
-        <translation>ordre observé p ≈ %1 (d’après les distances à (-1, -1) des itérations %2, %3 et %4)</translation>
+        <source>observed order p ≈ %1, the only estimate, from the distances from (-1, -1) below %5 in iterations %2, %3 and %4</source>
+        <translation>ordre observé p ≈ %1, la seule estimation, d’après les distances à (-1, -1) inférieures à %5 aux itérations %2, %3 et %4</translation>
     </message>
     <message>
-        <source>observed order p ≈ %1 (from the errors of iterations %2, %3 and %4)</source>
-        <translation>ordre observé p ≈ %1 (d’après les erreurs des itérations %2, %3 et %4)</translation>
+        <source>observed order p ≈ %1, the only estimate, from the errors below %5 in iterations %2, %3 and %4</source>
+        <translation>ordre observé p ≈ %1, la seule estimation, d’après les erreurs inférieures à %5 aux itérations %2, %3 et %4</translation>
     </message>
     <message>
-        <source>no observed order: fewer than three consecutive iterations without a rotation step have a finite, non-zero error</source>
-        <translation>pas d’ordre observé : moins de trois itérations consécutives sans pas de rotation ont une erreur finie et non nulle</translation>
+        <source>observed order p ≈ %1, the median of %2 estimates from the distances from (-1, -1) below %3 in iterations %4 to %5, ranging from %6 to %7</source>
+        <translation>ordre observé p ≈ %1, la médiane de %2 estimations d’après les distances à (-1, -1) inférieures à %3 aux itérations %4 à %5, de %6 à %7</translation>
     </message>
     <message>
-        <source>no observed order: in no three consecutive iterations without a rotation step does the error fall, so the run does not converge</source>
-        <translation>pas d’ordre observé : dans aucune suite de trois itérations consécutives sans pas de rotation l’erreur ne diminue, l’exécution ne converge donc pas</translation>
+        <source>observed order p ≈ %1, the median of %2 estimates from the errors below %3 in iterations %4 to %5, ranging from %6 to %7</source>
+        <translation>ordre observé p ≈ %1, la médiane de %2 estimations d’après les erreurs inférieures à %3 aux itérations %4 à %5, de %6 à %7</translation>
+    </message>
+    <message>
+        <source>No order can be read from this run: fewer than three consecutive iterations without a rotation step have a finite, non-zero error</source>
+        <translation>Aucun ordre ne peut être lu dans cette exécution : moins de trois itérations consécutives sans pas de rotation ont une erreur finie et non nulle</translation>
+    </message>
+    <message>
+        <source>No order can be read from this run: in no three consecutive iterations without a rotation step does the error fall, so the run does not converge</source>
+        <translation>Aucun ordre ne peut être lu dans cette exécution : dans aucune suite de trois itérations consécutives sans pas de rotation l’erreur ne diminue, l’exécution ne converge donc pas</translation>
+    </message>
+    <message>
+        <source>No order can be read from this run: its errors never fall below %1 in three consecutive iterations without a rotation step, so it does not reach the phase where the order shows</source>
+        <translation>Aucun ordre ne peut être lu dans cette exécution : ses erreurs ne descendent jamais sous %1 en trois itérations consécutives sans pas de rotation, elle n’atteint donc pas la phase où l’ordre se montre</translation>
+    </message>
+    <message>
+        <source>No order can be read from this run: below %1 its errors reach the rounding level in fewer than three iterations without a rotation step</source>
+        <translation>Aucun ordre ne peut être lu dans cette exécution : sous %1, ses erreurs atteignent le niveau d’arrondi en moins de trois itérations sans pas de rotation</translation>
+    </message>
+    <message>
+        <source>For reference, the theoretical order of this secant method with three points is about %1, the real root of t³ = t² + 1.</source>
+        <translation>Pour comparaison, l’ordre théorique de cette méthode de la sécante à trois points est d’environ %1, la racine réelle de t³ = t² + 1.</translation>
     </message>
     <message>
         <source>The run approaches neither root.</source>
@@ -463,6 +483,30 @@
     <message>
         <source>rotation step</source>
         <translation>pas de rotation</translation>
+    </message>
+    <message>
+        <source>Left and Right arrows go from iteration to iteration, Home and End to the first and last.</source>
+        <translation>Les flèches gauche et droite vont d’itération en itération, Début et Fin à la première et à la dernière.</translation>
+    </message>
+    <message>
+        <source>Iteration %1 of %2, a rotation step:</source>
+        <translation>Itération %1 sur %2, un pas de rotation :</translation>
+    </message>
+    <message>
+        <source>Iteration %1 of %2, no rotation step:</source>
+        <translation>Itération %1 sur %2, sans pas de rotation :</translation>
+    </message>
+    <message>
+        <source>error %1;</source>
+        <translation>erreur %1 ;</translation>
+    </message>
+    <message>
+        <source>distance from (-1, -1) %1;</source>
+        <translation>distance à (-1, -1) %1 ;</translation>
+    </message>
+    <message>
+        <source>SqT %1; Sq %2.</source>
+        <translation>SqT %1 ; Sq %2.</translation>
     </message>
 </context>
 </TS>

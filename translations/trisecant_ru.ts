@@ -421,20 +421,40 @@
         <translation>Пока нечего показать: нажмите Button1, чтобы выполнить метод.</translation>
     </message>
     <message>
-        <source>observed order p ≈ %1 (from the distances from (-1, -1) of iterations %2, %3 and %4)</source>
-        <translation>наблюдаемый порядок p ≈ %1 (по расстояниям до (-1, -1) в итерациях %2, %3 и %4)</translation>
+        <source>observed order p ≈ %1, the only estimate, from the distances from (-1, -1) below %5 in iterations %2, %3 and %4</source>
+        <translation>наблюдаемый порядок p ≈ %1, единственная оценка, по расстояниям до (-1, -1) меньше %5 в итерациях %2, %3 и %4</translation>
     </message>
     <message>
-        <source>observed order p ≈ %1 (from the errors of iterations %2, %3 and %4)</source>
-        <translation>наблюдаемый порядок p ≈ %1 (по погрешностям итераций %2, %3 и %4)</translation>
+        <source>observed order p ≈ %1, the only estimate, from the errors below %5 in iterations %2, %3 and %4</source>
+        <translation>наблюдаемый порядок p ≈ %1, единственная оценка, по погрешностям меньше %5 в итерациях %2, %3 и %4</translation>
     </message>
     <message>
-        <source>no observed order: fewer than three consecutive iterations without a rotation step have a finite, non-zero error</source>
-        <translation>наблюдаемого порядка нет: менее трёх идущих подряд итераций без шага поворота имеют конечную ненулевую погрешность</translation>
+        <source>observed order p ≈ %1, the median of %2 estimates from the distances from (-1, -1) below %3 in iterations %4 to %5, ranging from %6 to %7</source>
+        <translation>наблюдаемый порядок p ≈ %1, медиана %2 оценок по расстояниям до (-1, -1) меньше %3 в итерациях с %4 по %5, разброс от %6 до %7</translation>
     </message>
     <message>
-        <source>no observed order: in no three consecutive iterations without a rotation step does the error fall, so the run does not converge</source>
-        <translation>наблюдаемого порядка нет: ни в каких трёх идущих подряд итерациях без шага поворота погрешность не убывает, значит, расчёт не сходится</translation>
+        <source>observed order p ≈ %1, the median of %2 estimates from the errors below %3 in iterations %4 to %5, ranging from %6 to %7</source>
+        <translation>наблюдаемый порядок p ≈ %1, медиана %2 оценок по погрешностям меньше %3 в итерациях с %4 по %5, разброс от %6 до %7</translation>
+    </message>
+    <message>
+        <source>No order can be read from this run: fewer than three consecutive iterations without a rotation step have a finite, non-zero error</source>
+        <translation>По этому расчёту порядок определить нельзя: менее трёх идущих подряд итераций без шага поворота имеют конечную ненулевую погрешность</translation>
+    </message>
+    <message>
+        <source>No order can be read from this run: in no three consecutive iterations without a rotation step does the error fall, so the run does not converge</source>
+        <translation>По этому расчёту порядок определить нельзя: ни в каких трёх идущих подряд итерациях без шага поворота погрешность не убывает, значит, расчёт не сходится</translation>
+    </message>
+    <message>
+        <source>No order can be read from this run: its errors never fall below %1 in three consecutive iterations without a rotation step, so it does not reach the phase where the order shows</source>
+        <translation>По этому расчёту порядок определить нельзя: его погрешности ни в каких трёх идущих подряд итерациях без шага поворота не становятся меньше %1, значит, он не доходит до фазы, в которой виден порядок</translation>
+    </message>
+    <message>
+        <source>No order can be read from this run: below %1 its errors reach the rounding level in fewer than three iterations without a rotation step</source>
+        <translation>По этому расчёту порядок определить нельзя: ниже %1 его погрешности достигают уровня округления менее чем за три итерации без шага поворота</translation>
+    </message>
+    <message>
+        <source>For reference, the theoretical order of this secant method with three points is about %1, the real root of t³ = t² + 1.</source>
+        <translation>Для сравнения: теоретический порядок этого метода секущих с тремя точками около %1, это действительный корень уравнения t³ = t² + 1.</translation>
     </message>
     <message>
         <source>The run approaches neither root.</source>
@@ -463,6 +483,30 @@
     <message>
         <source>rotation step</source>
         <translation>шаг поворота</translation>
+    </message>
+    <message>
+        <source>Left and Right arrows go from iteration to iteration, Home and End to the first and last.</source>
+        <translation>Стрелки влево и вправо переходят от итерации к итерации, Home и End — к первой и последней.</translation>
+    </message>
+    <message>
+        <source>Iteration %1 of %2, a rotation step:</source>
+        <translation>Итерация %1 из %2, шаг поворота:</translation>
+    </message>
+    <message>
+        <source>Iteration %1 of %2, no rotation step:</source>
+        <translation>Итерация %1 из %2, без шага поворота:</translation>
+    </message>
+    <message>
+        <source>error %1;</source>
+        <translation>погрешность %1;</translation>
+    </message>
+    <message>
+        <source>distance from (-1, -1) %1;</source>
+        <translation>расстояние до (-1, -1) %1;</translation>
+    </message>
+    <message>
+        <source>SqT %1; Sq %2.</source>
+        <translation>SqT %1; Sq %2.</translation>
     </message>
 </context>
 </TS>

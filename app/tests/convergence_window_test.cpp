@@ -9,6 +9,7 @@
 #include <QHelpEvent>
 #include <QImage>
 #include <QImageReader>
+#include <QKeySequence>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -20,6 +21,7 @@
 #include <filesystem>
 #include <gtest/gtest.h>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "app/convergence_picture.h"
@@ -205,7 +207,10 @@ TEST_F(ConvergenceWindowTest, ShowsTheLastClickAtFullPrecisionAndNothingBeforeTh
 
     EXPECT_EQ(ClickButton1Messages(), "");
     EXPECT_TRUE(SameBits(window->Chart().Iterations(), Reference(StartingFromTheDefaults())));
-    EXPECT_EQ(order->text(), "observed order p ≈ 1,47 (from the errors of iterations 3, 4 and 5)");
+    EXPECT_EQ(order->text(), "observed order p ≈ 1,00, the median of 6 estimates from the errors below 0,001 in "
+                             "iterations 7 to 20, ranging from 1,00 to 1,62. For reference, the theoretical order "
+                             "of this secant method with three points is about 1,47, the real root of "
+                             "t³ = t² + 1.");
 
     TypeTriangle({"-0,8", "-0,7", "-1,3", "-1,1", "-0,9", "-1,2"});
     EXPECT_EQ(ClickButton1Messages(), "");
@@ -361,6 +366,8 @@ TEST_F(ConvergenceWindowTest, ItsMenuCopiesAndSavesTheChartAsShown)
     ASSERT_EQ(items.size(), 2);
     EXPECT_EQ(items[0]->text(), "Copy chart");
     EXPECT_EQ(items[1]->text(), "Save chart as…");
+    // As shown without the focus frame.
+    window->View()->clearFocus();
     const QImage shown = window->View()->grab().toImage().convertToFormat(QImage::Format_RGB32);
     EXPECT_EQ(window->View()->Picture(), shown);
 
@@ -409,11 +416,128 @@ TEST_F(ConvergenceWindowTest, HoveringShowsTheIterationsValuesAndAScreenReaderRe
     EXPECT_EQ(image->role(), QAccessible::Graphic);
     EXPECT_EQ(image->text(QAccessible::Name), "Convergence chart");
     const QString description = image->text(QAccessible::Description);
-    EXPECT_TRUE(description.contains("observed order p ≈ 1,47")) << description.toStdString();
+    EXPECT_TRUE(description.contains("observed order p ≈ 1,00, the median of 6 estimates")) << description.toStdString();
     EXPECT_TRUE(description.contains("Last error: 2,33608031600691E-33.")) << description.toStdString();
     EXPECT_EQ(QAccessible::queryAccessibleInterface(window)->role(), QAccessible::Window);
     EXPECT_EQ(QAccessible::queryAccessibleInterface(window)->text(QAccessible::Name), title);
-    EXPECT_EQ(view->focusPolicy(), Qt::NoFocus);
+}
+
+// The menu's items, as the keys open it; the menu is closed again.
+QStringList MenuOpenedBy(QWidget* target, Qt::Key key, Qt::KeyboardModifiers modifiers)
+{
+    QStringList shown;
+    QTimer watcher;
+    watcher.setInterval(5);
+    QObject::connect(&watcher, &QTimer::timeout, [&shown] {
+        if (auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget())) {
+            for (const QAction* action : menu->actions())
+                shown << action->text();
+            menu->close();
+        }
+    });
+    watcher.start();
+    QTest::keyClick(target, key, modifiers);
+    return shown;
+}
+
+// How many pixels of the picture's column x have the colour.
+int PixelsOfColour(const QImage& picture, int x, QColor colour)
+{
+    int count = 0;
+    for (int y = 0; y < picture.height(); ++y)
+        count += QColor(picture.pixel(x, y)) == colour;
+    return count;
+}
+
+TEST_F(ConvergenceWindowTest, TheChartIsATabStopWhoseArrowsMoveACursorThatIsSaidAndShown)
+{
+    EXPECT_EQ(ClickButton1Messages(), "");
+    ConvergenceWindow* window = Opened();
+    ASSERT_NE(window, nullptr);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+    ConvergenceView* view = window->View();
+    // It opens with the focus on the chart, whose stop a reader can reach.
+    EXPECT_EQ(QApplication::focusWidget(), view);
+    QAccessibleInterface* image = QAccessible::queryAccessibleInterface(view);
+    ASSERT_NE(image, nullptr);
+    EXPECT_TRUE(image->state().focusable);
+    EXPECT_TRUE(image->state().focused);
+    EXPECT_TRUE(image->text(QAccessible::Description).endsWith("Left and Right arrows go from iteration to iteration, "
+                                                                "Home and End to the first and last."))
+        << image->text(QAccessible::Description).toStdString();
+    // Tab goes through the two switches and back to the chart.
+    for (QWidget* next : {static_cast<QWidget*>(window->Switch(SeriesId::SqT)),
+                          static_cast<QWidget*>(window->Switch(SeriesId::Sq)), static_cast<QWidget*>(view)}) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        EXPECT_EQ(QApplication::focusWidget(), next);
+    }
+
+    // The focus frame is drawn over the chart, and is not part of its picture.
+    const auto shown = [view] { return view->grab().toImage().convertToFormat(QImage::Format_RGB32); };
+    EXPECT_NE(shown(), view->Picture());
+    view->clearFocus();
+    EXPECT_EQ(shown(), view->Picture());
+    view->setFocus();
+
+    const struct {
+        Qt::Key key;
+        int cursor;
+    } moves[] = {{Qt::Key_Right, 1}, {Qt::Key_Right, 2}, {Qt::Key_Left, 1}, {Qt::Key_Left, 1},
+                 {Qt::Key_End, 20},  {Qt::Key_Right, 20}, {Qt::Key_Home, 1}, {Qt::Key_Right, 2}};
+    EXPECT_FALSE(view->Cursor());
+    for (const auto& m : moves) {
+        SCOPED_TRACE(QKeySequence(m.key).toString().toStdString() + " to " + std::to_string(m.cursor));
+        QTest::keyClick(view, m.key);
+        EXPECT_EQ(view->Cursor(), m.cursor);
+        // What the reader hears, a moment later.
+        const QString said = QString::fromStdString(view->Chart().CursorText(m.cursor));
+        QTRY_COMPARE_WITH_TIMEOUT(view->Said(), said, 10000);
+    }
+    // Left from no cursor starts at the last iteration.
+    window->ShowIterations({});
+    EXPECT_FALSE(view->Cursor());
+    window->ShowIterations(Reference(StartingFromTheDefaults()));
+    QTest::keyClick(view, Qt::Key_Left);
+    EXPECT_EQ(view->Cursor(), 20);
+
+    // The picture shows the cursor's iteration, and only that one.
+    const ChartLayout layout = view->Chart().Layout(view->width(), view->height());
+    QTest::keyClick(view, Qt::Key_Home);
+    for (int i = 0; i < 5; ++i)
+        QTest::keyClick(view, Qt::Key_Right);
+    ASSERT_EQ(view->Cursor(), 6);
+    const QImage withCursor = shown();
+    EXPECT_GT(PixelsOfColour(withCursor, layout.IterationX(6), CursorColor()), layout.Plot().height / 2);
+    EXPECT_EQ(PixelsOfColour(withCursor, layout.IterationX(7), CursorColor()), 0);
+    EXPECT_EQ(PixelsOfColour(view->Picture(), layout.IterationX(6), CursorColor()), 0);
+
+    // The menu key and Shift+F10 open the chart's menu.
+    for (const auto& [key, modifiers] : {std::pair{Qt::Key_Menu, Qt::KeyboardModifiers(Qt::NoModifier)},
+                                         std::pair{Qt::Key_F10, Qt::KeyboardModifiers(Qt::ShiftModifier)}}) {
+        SCOPED_TRACE(QKeySequence(key | modifiers).toString().toStdString());
+        EXPECT_EQ(MenuOpenedBy(view, key, modifiers), (QStringList{"Copy chart", "Save chart as…"}));
+        EXPECT_EQ(window->focusWidget(), view);
+    }
+
+    // Escape closes the window, from the chart and from a switch.
+    for (QWidget* from : {static_cast<QWidget*>(view), static_cast<QWidget*>(window->Switch(SeriesId::Sq))}) {
+        EXPECT_EQ(Opened(), window);
+        ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+        from->setFocus();
+        QTest::keyClick(from, Qt::Key_Escape);
+        EXPECT_FALSE(window->isVisible());
+        EXPECT_TRUE(Form1->Visible());
+    }
+}
+
+TEST_F(ConvergenceWindowTest, BeforeTheFirstClickTheArrowsSayThatThereIsNothingYet)
+{
+    ConvergenceWindow* window = Opened();
+    ASSERT_NE(window, nullptr);
+    QTest::keyClick(window->View(), Qt::Key_Right);
+    EXPECT_FALSE(window->View()->Cursor());
+    QTRY_COMPARE_WITH_TIMEOUT(window->View()->Said(),
+                              QString("Nothing to show yet: click Button1 to run the method."), 10000);
 }
 
 }  // namespace

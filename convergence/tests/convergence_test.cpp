@@ -1,6 +1,8 @@
 // The numbers of the convergence chart without a window: the observed order
 // on a table of error sequences, the roots, the log scale and its labels,
 // where each mark goes, and the chart's texts.
+#include <algorithm>
+#include <array>
 #include <bit>
 #include <cmath>
 #include <cstdint>
@@ -45,98 +47,221 @@ std::vector<double> Errors(const ClickIterations& iterations)
     return errors;
 }
 
-std::vector<bool> Rotations(const ClickIterations& iterations)
-{
-    std::vector<bool> rotations;
-    for (const auto& r : iterations)
-        rotations.push_back(r.rotation);
-    return rotations;
-}
-
-TEST(ObservedOrder, FromTheLastThreeConsecutiveUsableFallingErrors)
+TEST(ObservedOrder, IsTheMedianOfTheAsymptoticEstimatesOfTheKeptIterations)
 {
     const struct {
         const char* what;
         std::vector<double> errors;
         std::vector<bool> rotations;  // none when empty
         Outcome outcome;
-        double p;
-        int first;
+        std::vector<int> firsts;  // the first iteration of each estimate
+        double median, low, high;
+        double level = 0;
     } cases[] = {
-        {"quadratic", {1e-1, 1e-2, 1e-4, 1e-8}, {}, Outcome::Estimated, 2, 2},
-        {"linear", {0.8, 0.4, 0.2, 0.1}, {}, Outcome::Estimated, 1, 2},
-        {"the last falling three, not the first",
-         {1e-1, 1e-2, 1e-3, 2e-3, 1e-3, 1e-5},
+        {"quadratic", {1e-4, 1e-8, 1e-16, 1e-32}, {}, Outcome::Estimated, {1, 2}, 2, 2, 2},
+        {"the iterations above the bound do not count",
+         {0.5, 0.4, 0.2, 1e-2, 1e-4, 1e-8, 1e-16},
          {},
          Outcome::Estimated,
-         std::log(1e-2) / std::log(0.5),
-         4},
-        {"a rotation breaks the three",
-         {0.5, 0.25, 0.0625, 0.01, 1e-3},
-         {false, false, false, true, false},
-         Outcome::Estimated,
+         {5},
          2,
-         1},
-        {"rotations everywhere",
-         {0.5, 0.25, 0.0625, 0.01, 1e-3},
+         2,
+         2},
+        {"a rotation's point is skipped",
+         {1e-4, 5e-1, 1e-8, inf, 1e-16},
          {false, true, false, true, false},
-         Outcome::TooFewIterations,
-         0,
-         0},
-        {"zeros are no errors to take", {1e-1, 1e-3, 0, 0}, {}, Outcome::TooFewIterations, 0, 0},
-        {"a zero after falling errors", {1e-1, 1e-2, 1e-3, 0}, {}, Outcome::Estimated, 1, 1},
-        {"inf and nan around", {nan, 0.3, 0.1, 0.1 / 3, inf, nan}, {}, Outcome::Estimated, 1, 2},
-        {"between nans", {0.1, nan, 0.01, 0.001, nan, 1e-5}, {}, Outcome::TooFewIterations, 0, 0},
-        {"growing", {1, 2, 4, 8}, {}, Outcome::NoConvergence, 0, 0},
-        {"standing still", {1.41, 1.41, 1.41}, {}, Outcome::NoConvergence, 0, 0},
+         Outcome::Estimated,
+         {1},
+         2,
+         2,
+         2},
+        {"odd count: the middle one",
+         {1e-4, 1e-5, 1e-7, 1e-10, 1e-14},
+         {},
+         Outcome::Estimated,
+         {1, 2, 3},
+         1.5,
+         4.0 / 3,
+         2},
+        {"even count: the mean of the middle two",
+         {1e-4, 1e-5, 1e-6, 1e-8, 1e-11, 1e-17},
+         {},
+         Outcome::Estimated,
+         {1, 2, 3, 4},
+         1.75,
+         1,
+         2},
+        {"a rise breaks the triples around it",
+         {1e-4, 1e-6, 1e-5, 1e-7, 1e-9, 1e-11},
+         {},
+         Outcome::Estimated,
+         {3, 4},
+         1,
+         1,
+         1},
+        {"noise under the rounding level is left out",
+         {1e-4, 1e-6, 1e-9, 5e-14, 4e-14, 3e-14},
+         {},
+         Outcome::Estimated,
+         {1},
+         1.5,
+         1.5,
+         1.5,
+         1e-13},
+        {"a zero ends it", {1e-4, 1e-6, 1e-8, 0, 1e-10}, {}, Outcome::Estimated, {1}, 1, 1, 1},
         {"subnormal errors",
          {1e-100, 1e-200, 5e-324},
          {},
          Outcome::Estimated,
+         {1},
          (std::log(5e-324) - std::log(1e-200)) / std::log(1e-100),
-         1},
-        {"two iterations", {1e-1, 1e-2}, {}, Outcome::TooFewIterations, 0, 0},
-        {"none", {}, {}, Outcome::TooFewIterations, 0, 0},
+         (std::log(5e-324) - std::log(1e-200)) / std::log(1e-100),
+         (std::log(5e-324) - std::log(1e-200)) / std::log(1e-100)},
+        {"falling, but never below the bound", {0.8, 0.4, 0.2, 0.1, 0.05}, {}, Outcome::NotAsymptotic, {}, 0, 0, 0},
+        {"from the bound to noise in two steps",
+         {0.1, 1e-2, 1e-4, 1e-9, 1e-14},
+         {},
+         Outcome::RoundingLevel,
+         {},
+         0,
+         0,
+         0,
+         1e-13},
+        {"growing", {1e-4, 1e-3, 1e-2, 1e-1}, {}, Outcome::NoConvergence, {}, 0, 0, 0},
+        {"standing still", {1.41, 1.41, 1.41}, {}, Outcome::NoConvergence, {}, 0, 0, 0},
+        {"between nans", {1e-4, nan, 1e-6, 1e-8, nan, 1e-10}, {}, Outcome::TooFewIterations, {}, 0, 0, 0},
+        {"rotations everywhere",
+         {1e-4, 1e-5, 1e-6, 1e-7, 1e-8},
+         {true, false, true, false, true},
+         Outcome::TooFewIterations,
+         {},
+         0,
+         0,
+         0},
+        {"two iterations", {1e-4, 1e-6}, {}, Outcome::TooFewIterations, {}, 0, 0, 0},
+        {"none", {}, {}, Outcome::TooFewIterations, {}, 0, 0, 0},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         const auto rotations = c.rotations.empty() ? std::vector<bool>(c.errors.size(), false) : c.rotations;
-        const ObservedOrder order = EstimateOrder(c.errors, rotations);
+        const ObservedOrder order = EstimateOrder(c.errors, rotations, c.level);
         EXPECT_EQ(order.outcome, c.outcome);
-        if (c.outcome == Outcome::Estimated) {
-            EXPECT_NEAR(order.p, c.p, 1e-12 * c.p);
-            EXPECT_EQ(order.firstIteration, c.first);
-        }
+        std::vector<int> firsts;
+        for (const OrderEstimate& e : order.estimates)
+            firsts.push_back(e.first);
+        EXPECT_EQ(firsts, c.firsts);
+        if (c.outcome != Outcome::Estimated)
+            continue;
+        EXPECT_NEAR(order.median, c.median, 1e-12 * c.median);
+        EXPECT_NEAR(order.low, c.low, 1e-12 * c.low);
+        EXPECT_NEAR(order.high, c.high, 1e-12 * c.high);
+        EXPECT_EQ(order.firstIteration, order.estimates.front().first);
+        EXPECT_EQ(order.lastIteration, order.estimates.back().third);
     }
 }
 
-TEST(ObservedOrder, OfRealRuns)
+// The order computed again from the iterates' coordinates, in the x87's
+// long double: each kept point's distance from the root, its own selection
+// of the triples, logarithms and median. Nothing here calls the estimate.
+struct Oracle {
+    std::vector<std::array<int, 3>> triples;
+    long double median = 0, low = 0, high = 0;
+};
+
+Oracle OracleOrder(const ClickIterations& iterations, Vertex root, long double level)
 {
-    // The default triangle rotates in iterations 2, 6, 9 and every other one
-    // after: its last three consecutive plain iterations are 3, 4 and 5.
-    const ClickIterations defaults = Click(StartingFromTheDefaults());
-    ObservedOrder order = EstimateOrder(Errors(defaults), Rotations(defaults));
-    EXPECT_EQ(order.outcome, Outcome::Estimated);
-    EXPECT_NEAR(order.p, 1.4699506334988, 1e-12);
-    EXPECT_EQ(order.firstIteration, 3);
+    std::vector<int> kept;
+    std::vector<long double> e;
+    for (std::size_t i = 0; i < iterations.size(); ++i) {
+        if (iterations[i].rotation)
+            continue;
+        const long double dx = static_cast<long double>(iterations[i].x) - root.x;
+        const long double dy = static_cast<long double>(iterations[i].y) - root.y;
+        kept.push_back(static_cast<int>(i) + 1);
+        e.push_back(sqrtl(dx * dx + dy * dy));
+    }
+    Oracle oracle;
+    std::vector<long double> ps;
+    for (std::size_t j = 2; j < e.size(); ++j) {
+        const long double e0 = e[j - 2], e1 = e[j - 1], e2 = e[j];
+        if (std::isfinite(e0) && e0 < 1e-3L && e0 > e1 && e1 > e2 && e2 > level) {
+            oracle.triples.push_back({kept[j - 2], kept[j - 1], kept[j]});
+            ps.push_back(logl(e2 / e1) / logl(e1 / e0));
+        }
+    }
+    if (ps.empty())
+        return oracle;
+    std::sort(ps.begin(), ps.end());
+    const std::size_t n = ps.size();
+    oracle.median = n % 2 ? ps[n / 2] : (ps[n / 2 - 1] + ps[n / 2]) / 2;
+    oracle.low = ps.front();
+    oracle.high = ps.back();
+    return oracle;
+}
 
-    // Near (-1, -1) the error from (0, 0) does not fall; the distance from
-    // (-1, -1) does, faster than linearly.
-    const ClickIterations other = Click(StartingNearTheOtherRoot());
-    EXPECT_EQ(EstimateOrder(Errors(other), Rotations(other)).outcome, Outcome::NoConvergence);
-    std::vector<double> distances;
-    for (const auto& r : other)
-        distances.push_back(DistanceFrom(OtherRoot, r.x, r.y));
-    order = EstimateOrder(distances, Rotations(other));
-    EXPECT_EQ(order.outcome, Outcome::Estimated);
-    EXPECT_NEAR(order.p, 2.0722290122479, 1e-12);
-    EXPECT_EQ(order.firstIteration, 1);
+TEST(ObservedOrder, OfRealRunsAgreesWithTheOracle)
+{
+    const long double otherLevel = 1000 * 2.220446049250313e-16L * sqrtl(2);
+    const struct {
+        const char* what;
+        SolverState start;
+        Outcome outcome;
+        const char* median;  // to two decimals
+        std::vector<std::array<int, 3>> triples;
+    } cases[] = {
+        // Below 1e-3 every second iteration is a rotation step, and the kept
+        // errors fall by a near constant factor of about 5e-5: linearly.
+        {"the defaults",
+         StartingFromTheDefaults(),
+         Outcome::Estimated,
+         "1,00",
+         {{7, 8, 10}, {8, 10, 12}, {10, 12, 14}, {12, 14, 16}, {14, 16, 18}, {16, 18, 20}}},
+        {"near (-1, -1)", StartingNearTheOtherRoot(), Outcome::Estimated, "1,60", {{5, 6, 8}}},
+        // Read from iterations 2 to 4 before, as 0,05; and from 1 to 3 as 10,56.
+        {"to (-1, -1), once 0,05",
+         StartingFrom({-0.99, -0.73}, {-0.63, -0.57}, {-1.15, -0.79}),
+         Outcome::Estimated,
+         "1,52",
+         {{7, 9, 10}}},
+        {"to (-1, -1), once 10,56",
+         StartingFrom({-0.83, -0.97}, {-0.65, -0.51}, {-0.55, -0.7}),
+         Outcome::Estimated,
+         "1,52",
+         {{5, 6, 8}}},
+        // A flat first triangle: its first point is NaN, then it converges.
+        {"from a flat triangle", StartingFrom({0, 0}, {1, 1}, {2, 2}), Outcome::Estimated, "1,01",
+         {{8, 10, 12}, {10, 12, 14}, {12, 14, 16}, {14, 16, 18}, {16, 18, 20}}},
+        // Two zero errors, then NaNs and rotations.
+        {"a breakdown on the root", StartingOnTheRoot(), Outcome::TooFewIterations, "", {}},
+    };
+    const LocaleEnvironment german("de_DE.UTF-8");
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        ConvergenceChart chart;
+        chart.SetIterations(Click(c.start));
+        const ObservedOrder order = chart.Order();
+        EXPECT_EQ(order.outcome, c.outcome);
+        std::vector<std::array<int, 3>> triples;
+        for (const OrderEstimate& e : order.estimates)
+            triples.push_back({e.first, e.second, e.third});
+        EXPECT_EQ(triples, c.triples);
 
-    // Two zero errors, then NaNs and rotations.
-    const ClickIterations onTheRoot = Click(StartingOnTheRoot());
-    EXPECT_EQ(onTheRoot[0].error, 0);
-    EXPECT_TRUE(std::isnan(onTheRoot[19].error));
-    EXPECT_EQ(EstimateOrder(Errors(onTheRoot), Rotations(onTheRoot)).outcome, Outcome::TooFewIterations);
+        const bool other = chart.OrderSeries() == SeriesId::OtherRootDistance;
+        const Oracle oracle = OracleOrder(chart.Iterations(), other ? OtherRoot : OriginRoot, other ? otherLevel : 0);
+        EXPECT_EQ(oracle.triples, c.triples);
+        if (c.outcome != Outcome::Estimated)
+            continue;
+        EXPECT_NEAR(order.median, static_cast<double>(oracle.median), 1e-9);
+        EXPECT_NEAR(order.low, static_cast<double>(oracle.low), 1e-9);
+        EXPECT_NEAR(order.high, static_cast<double>(oracle.high), 1e-9);
+        EXPECT_EQ(TwoDecimals(order.median), c.median);
+    }
+}
+
+TEST(ObservedOrder, TheTheoreticalOrderIsTheRealRootOfTCubedIsTSquaredPlusOne)
+{
+    const long double t = TheoreticalOrder;
+    EXPECT_NEAR(static_cast<double>(t * t * t - t * t - 1), 0.0, 1e-15);
 }
 
 TEST(RootDistance, FromTheOriginIsTheErrorBitForBit)
@@ -313,7 +438,7 @@ TEST(ConvergenceChart, ShowsTheErrorSqTAndSqAndTheOtherRootsDistanceWhereTheRunG
     chart.SetIterations(Click(StartingNearTheOtherRoot()));
     EXPECT_EQ(chart.Visible(), (std::vector<SeriesId>{SeriesId::Error, SeriesId::OtherRootDistance, SeriesId::Sq}));
     EXPECT_EQ(chart.OrderSeries(), SeriesId::OtherRootDistance);
-    EXPECT_EQ(chart.Order().firstIteration, 1);
+    EXPECT_EQ(chart.Order().firstIteration, 5);
     EXPECT_TRUE(chart.Has(ValueClass::NotANumber));  // iteration 19
     // The scale reaches down to the smallest distance from (-1, -1).
     EXPECT_EQ(chart.Decades().low, -16);
@@ -325,22 +450,37 @@ TEST(ConvergenceChart, SaysTheOrderTheRootAndTheLastErrorInTheUsersLanguageAndNo
     ConvergenceChart chart;
     EXPECT_EQ(chart.OrderSentence(), "Nothing to show yet: click Button1 to run the method.");
     EXPECT_EQ(chart.RootSentence(), "");
+    EXPECT_EQ(chart.ReferenceSentence(), "");
 
     chart.SetIterations(Click(StartingFromTheDefaults()));
-    EXPECT_EQ(chart.OrderSentence(), "observed order p ≈ 1,47 (from the errors of iterations 3, 4 and 5)");
+    EXPECT_EQ(chart.OrderSentence(), "observed order p ≈ 1,00, the median of 6 estimates from the errors below 0,001 "
+                                     "in iterations 7 to 20, ranging from 1,00 to 1,62");
+    const std::string reference = "For reference, the theoretical order of this secant method with three points is "
+                                  "about 1,47, the real root of t³ = t² + 1.";
+    EXPECT_EQ(chart.ReferenceSentence(), reference);
     EXPECT_EQ(chart.RootSentence(), "The run approaches the root (0, 0).");
     EXPECT_EQ(chart.Description(),
               "Convergence chart: the error of each iteration of the last click on a log scale. observed order "
-              "p ≈ 1,47 (from the errors of iterations 3, 4 and 5). Last error: 2,33608031600691E-33. The run "
-              "approaches the root (0, 0).");
+              "p ≈ 1,00, the median of 6 estimates from the errors below 0,001 in iterations 7 to 20, ranging from "
+              "1,00 to 1,62. " +
+                  reference +
+                  " Last error: 2,33608031600691E-33. The run approaches the root (0, 0). Left and Right arrows go "
+                  "from iteration to iteration, Home and End to the first and last.");
     EXPECT_TRUE(chart.IterationText(6).starts_with("Iteration 6 (rotation step)\nx = -INF\ny = -INF\n"
                                                    "error (distance from (0, 0)) = INF\nSqT (triangle area) = "));
     EXPECT_EQ(chart.IterationText(0), "");
     EXPECT_EQ(chart.IterationText(21), "");
+    // What the keyboard's cursor says, as the fields write numbers.
+    EXPECT_EQ(chart.CursorText(6), "Iteration 6 of 20, a rotation step: error INF; SqT 1,61995051162385E-19; Sq "
+                                   "0,0236406193632207.");
+    EXPECT_EQ(chart.CursorText(7), "Iteration 7 of 20, no rotation step: error 0,0000703596032291722; SqT "
+                                   "0,000424117183346933; Sq 0,00169646873338773.");
+    EXPECT_EQ(chart.CursorText(0), "");
+    EXPECT_EQ(chart.CursorText(21), "");
 
     chart.SetIterations(Click(StartingNearTheOtherRoot()));
-    EXPECT_EQ(chart.OrderSentence(),
-              "observed order p ≈ 2,07 (from the distances from (-1, -1) of iterations 1, 2 and 3)");
+    EXPECT_EQ(chart.OrderSentence(), "observed order p ≈ 1,60, the only estimate, from the distances from (-1, -1) "
+                                     "below 0,001 in iterations 5, 6 and 8");
     EXPECT_EQ(chart.RootSentence(), "The run approaches the other root (-1, -1): its error from (0, 0) stays near "
                                     "1,41, and the chart also shows its distance from (-1, -1).");
     EXPECT_TRUE(chart.IterationText(20).ends_with(
@@ -348,14 +488,28 @@ TEST(ConvergenceChart, SaysTheOrderTheRootAndTheLastErrorInTheUsersLanguageAndNo
         FloatToStr(DistanceFrom(OtherRoot, chart.Iterations()[19].x, chart.Iterations()[19].y)) +
         "\nSqT (triangle area) = " + FloatToStr(chart.Iterations()[19].SqT) +
         "\nSq (longest side squared) = " + FloatToStr(chart.Iterations()[19].Sq)));
+    EXPECT_EQ(chart.CursorText(5), "Iteration 5 of 20, no rotation step: error 1,41416783721133; distance from "
+                                   "(-1, -1) 0,0000457251617624274; SqT 0,000478201432959181; Sq "
+                                   "0,00191280573183673.");
 
     chart.SetIterations(Click(StartingOnTheRoot()));
-    EXPECT_EQ(chart.OrderSentence(), "no observed order: fewer than three consecutive iterations without a rotation "
-                                     "step have a finite, non-zero error");
+    EXPECT_EQ(chart.OrderSentence(), "No order can be read from this run: fewer than three consecutive iterations "
+                                     "without a rotation step have a finite, non-zero error");
     chart.SetIterations({{1, 1, 1, 1, 1.5, false}, {2, 2, 1, 1, 2.8, false}, {3, 3, 1, 1, 4.2, false}});
-    EXPECT_EQ(chart.OrderSentence(), "no observed order: in no three consecutive iterations without a rotation "
-                                     "step does the error fall, so the run does not converge");
+    EXPECT_EQ(chart.OrderSentence(), "No order can be read from this run: in no three consecutive iterations "
+                                     "without a rotation step does the error fall, so the run does not converge");
     EXPECT_EQ(chart.RootSentence(), "The run approaches neither root.");
+    chart.SetIterations({{1, 1, 1, 1, 0.4, false}, {1, 1, 1, 1, 0.2, false}, {1, 1, 1, 1, 0.1, false}});
+    EXPECT_EQ(chart.OrderSentence(), "No order can be read from this run: its errors never fall below 0,001 in "
+                                     "three consecutive iterations without a rotation step, so it does not reach the "
+                                     "phase where the order shows");
+    // Near (-1, -1): from 1e-4 to under the rounding level of its distance.
+    chart.SetIterations({{-1.1, -1, 1, 1, 1.5, false},
+                         {-1 - 1e-4, -1, 1, 1, 1.4, false},
+                         {-1 - 1e-9, -1, 1, 1, 1.4, false},
+                         {-1 - 1e-15, -1, 1, 1, 1.4, false}});
+    EXPECT_EQ(chart.OrderSentence(), "No order can be read from this run: below 0,001 its errors reach the rounding "
+                                     "level in fewer than three iterations without a rotation step");
 }
 
 }  // namespace

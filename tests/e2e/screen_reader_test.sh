@@ -6,7 +6,10 @@
 # focus moves on, a click by Space and by Return each said once with the
 # values that the output fields then show, the plot as the stop after the
 # last field with its newest point, its menu from the menu key and from
-# Shift+F10, and the window named after the program.
+# Shift+F10, and the window named after the program; then the convergence
+# chart from Ctrl+K: its description on focus, the cursor's iterations from
+# the arrows, its menu from both keys, its switches, and Escape back to the
+# form.
 # Usage: screen_reader_test.sh PROGRAM de|en
 # Exits with 77 (skipped), saying why, where Orca cannot run or start.
 set -euo pipefail
@@ -64,6 +67,14 @@ case "$language" in
     newest='Neuester Punkt: x = %s; y = %s;'
     names=('P1 x' 'P1 y' 'P2 x' 'P2 y' 'P3 x' 'P3 y' 'Neuer Punkt x' 'Neuer Punkt y' 'Dreiecksfläche (SqT)'
            'Längste Seite zum Quadrat (Sq)')
+    chart_title='Konvergenz — trisecant' chart='Konvergenzdiagramm Bild.' chart_copy='Konvergenzdiagramm kopieren.'
+    chart_switch='SqT (Dreiecksfläche)'
+    chart_described=('Konvergenzdiagramm: der Fehler jeder Iteration' '1,00, der Median von 6 Schätzungen aus den Fehlern'
+                     'Zum Vergleich: Die theoretische Ordnung dieses Sekantenverfahrens mit drei Punkten ist etwa 1,47'
+                     'Pfeil links und rechts gehen von Iteration zu Iteration')
+    cursor=('Iteration 1 von 20, kein Drehschritt: Fehler 0,406979236282924; SqT 0,015; Sq 0,89.'
+            'Iteration 2 von 20, ein Drehschritt: Fehler 0,232279630782217; SqT 0,00499999999999996; Sq 1,16696543209876.'
+            'Iteration 20 von 20, kein Drehschritt: Fehler 2,33608031600691E-33; SqT 2,46422664189224E-9; Sq 9,85690656756894E-9.')
     ;;
   en)
     # English texts with German numbers, so that the default texts convert.
@@ -73,6 +84,14 @@ case "$language" in
     newest='Newest point: x = %s; y = %s;'
     names=('P1 x' 'P1 y' 'P2 x' 'P2 y' 'P3 x' 'P3 y' 'New point x' 'New point y' 'Triangle area (SqT)'
            'Longest side squared (Sq)')
+    chart_title='Convergence — trisecant' chart='Convergence chart image.' chart_copy='Copy chart.'
+    chart_switch='SqT (triangle area)'
+    chart_described=('Convergence chart: the error of each iteration' '1,00, the median of 6 estimates from the errors'
+                     'For reference, the theoretical order of this secant method with three points is about 1,47'
+                     'Left and Right arrows go from iteration to iteration')
+    cursor=('Iteration 1 of 20, no rotation step: error 0,406979236282924; SqT 0,015; Sq 0,89.'
+            'Iteration 2 of 20, a rotation step: error 0,232279630782217; SqT 0,00499999999999996; Sq 1,16696543209876.'
+            'Iteration 20 of 20, no rotation step: error 2,33608031600691E-33; SqT 2,46422664189224E-9; Sq 9,85690656756894E-9.')
     ;;
   *) echo "usage: $0 PROGRAM de|en" >&2; exit 2 ;;
 esac
@@ -139,6 +158,16 @@ press "$(literal "$plot")" Escape         # 15: back on the plot
 press "$(literal "$copy")" shift+F10 Down # 16: its menu again
 press "$(literal "$plot")" Escape         # 17
 press "$(name "${names[0]}")" Tab         # 18: around to the first field
+press "$(literal "$chart")" ctrl+k        # 19: the chart's window, its focus on the chart
+press ".*$(literal "${cursor[0]}").*" Right # 20: the cursor on iteration 1
+press ".*$(literal "${cursor[1]}").*" Right # 21: on iteration 2
+press ".*$(literal "${cursor[2]}").*" End   # 22: on the last
+press "$(literal "$chart_copy")" Menu Down      # 23: the chart's menu
+press "$(literal "$chart")" Escape              # 24: back on the chart
+press "$(literal "$chart_copy")" shift+F10 Down # 25: its menu again
+press "$(literal "$chart")" Escape              # 26
+press ".*$(literal "$chart_switch").*" Tab      # 27: the first switch
+press "$(name "${names[0]}")" Escape            # 28: the window closed, back in the form
 finish_reader
 [ -z "$reader_late" ] || fail "$reader_late"
 
@@ -190,6 +219,29 @@ done
 # Past the plot the focus wraps to the first field.
 said=$(said_after 18)
 grep -qxF "${names[0]} $text." <<<"$said" || { fail "Tab after the plot did not reach P1 x"; show "$said"; }
+
+# The chart: its window and stop with the description, each cursor
+# iteration said once in full, its menu from both keys, a switch, and the
+# form's field again after Escape.
+said=$(said_after 19)
+grep -qF "$chart_title" <<<"$said" || { fail "the chart's window was not named $chart_title"; show "$said"; }
+grep -qxF "$chart" <<<"$said" || { fail "the chart's stop was not said"; show "$said"; }
+for part in "${chart_described[@]}"; do
+  grep -qF "$part" <<<"$said" || { fail "the chart's description did not say: $part"; show "$said"; }
+done
+for step in 20 21 22; do
+  said=$(said_after "$step")
+  count=$(grep -cF "${cursor[$((step - 20))]}" <<<"$said" || true)
+  [ "$count" -eq 1 ] || { fail "the cursor's iteration was said $count times, not once (step $step)"; show "$said"; }
+done
+for step in 23 25; do
+  said=$(said_after "$step")
+  grep -qxF "$chart_copy" <<<"$said" || { fail "the chart's menu did not open from the keyboard (step $step)"; show "$said"; }
+done
+said=$(said_after 27)
+grep -qF "$chart_switch" <<<"$said" || { fail "Tab from the chart did not reach its first switch"; show "$said"; }
+said=$(said_after 28)
+grep -qxF "${names[0]} $text." <<<"$said" || { fail "Escape did not close the chart back to P1 x"; show "$said"; }
 
 if [ "$failures" -gt 0 ]; then
   echo "--- what Orca said ($language) ---"
