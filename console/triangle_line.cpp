@@ -65,6 +65,8 @@ LineReading ReadFields(const std::vector<std::string>& fields, const NumberNotat
         if (auto fault = ReadNumber(fields[at], i, notation, numbers[at]))
             return LineFault{*fault};
     }
+    if (fields.size() > 6 && fields[6].empty())
+        return LineFault{"a separator after P3 y ends the line; " + std::string(SixNumbers)};
     if (fields.size() > 6)
         return LineFault{"'" + fields[6] + "' after P3 y is one number too many; " + std::string(SixNumbers)};
     return numbers;
