@@ -218,11 +218,12 @@ same_block() {
 # console_program EXE: whether trisecant-run.exe is a console program that
 # needs no DLL of the package.
 console_program() {
-  local dlls
-  x86_64-w64-mingw32-objdump -p "$1" | grep -q -E '^Subsystem[[:space:]]+0*3[[:space:]]' ||
+  local headers dlls
+  # Read whole first: grep -q would end the pipe early, which pipefail fails.
+  headers=$(x86_64-w64-mingw32-objdump -p "$1") || return 1
+  grep -q -E '^Subsystem[[:space:]]+0*3[[:space:]]' <<<"$headers" ||
     { echo "${1##*/} is not of the console subsystem" >&2; return 1; }
-  dlls=$(x86_64-w64-mingw32-objdump -p "$1" | sed -n 's/^[[:space:]]*DLL Name: //p' |
-    grep -v -i -E '^(kernel32|msvcrt|user32|advapi32)\.dll$')
+  dlls=$(sed -n 's/^[[:space:]]*DLL Name: //p' <<<"$headers" | grep -v -i -E '^(kernel32|msvcrt|user32|advapi32)\.dll$')
   [ -z "$dlls" ] || { echo "${1##*/} imports $dlls" >&2; return 1; }
 }
 
