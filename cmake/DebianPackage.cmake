@@ -33,7 +33,11 @@ on the fixed system x*x + x - x*y + y*y = 0, x*x + y - x*y + y*y = 0.
 Each click runs 20 iterations in 80-bit extended precision from the
 starting triangle typed into the window, shows the new point and the
 triangle's measures, plots the iterates near the root, and appends every
-iteration to result.txt in the working directory.]])
+iteration to result.txt in the working directory.
+
+The console program trisecant-run writes the same blocks from the command
+line, for one triangle or a file of them, or a CSV summary of each run:
+which root it reached, how soon, and with how many rotation steps.]])
 
 include(CPack)
 

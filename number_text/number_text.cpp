@@ -91,9 +91,10 @@ bool HasNonzeroDigit(const DecimalNumber& number)
 
 }  // namespace
 
-ExtendedReal StrToFloat(const std::string& S)
+ExtendedReal StrToFloat(const std::string& S) { return StrToFloatWith(S, DecimalSeparator()); }
+
+ExtendedReal StrToFloatWith(const std::string& S, const std::string& separator)
 {
-    const std::string separator = DecimalSeparator();
     const std::optional<DecimalNumber> number = ParseNumber(S, separator);
     if (!number)
         RejectText(S, separator);

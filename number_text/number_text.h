@@ -16,6 +16,10 @@
 // EConvertError (conversion_error.h) with a message that says how to write it.
 ExtendedReal StrToFloat(const std::string& S);
 
+// The same with the given decimal separator in place of the locale's: the
+// console program reads its numbers with a point unless told otherwise.
+ExtendedReal StrToFloatWith(const std::string& S, const std::string& separator);
+
 // 15 significant digits, correctly rounded from the exact value: fixed notation
 // for magnitudes from 1E-5 up to 15 integer digits, otherwise mantissa and
 // exponent ("1,5E-7", "2E20"); "0", "-0", "NAN", "INF" and "-INF".

@@ -6,18 +6,16 @@
 
 #include "exception/exception.h"
 #include "messages/translated_text.h"
-#include "result_number.h"
+#include "result_block.h"
 #include "text_line_end.h"
 #include "write_fault_signals.h"
 
 namespace {
 
-constexpr std::string_view Header = "      x                        y                 SquareTriangle"
-                                    "               Square             error";
-constexpr std::string_view Gap = "             ";
-// Room for a usual block: the header, and 20 rows of 13-character numbers
-// with a "povorot" line after each, every line with a two-byte line end.
-constexpr std::size_t UsualBlockSize = Header.size() + 4 + 20 * (5 * 13 + 4 * Gap.size() + 2 + 9);
+// Room for a usual block (result_block.cpp): the 102-character header, and
+// 20 rows of 13-character numbers with 13 blanks between them and a
+// "povorot" line after each, every line with a two-byte line end.
+constexpr std::size_t UsualBlockSize = 102 + 4 + 20 * (5 * 13 + 4 * 13 + 2 + 9);
 
 // Another window holds the lock for the microseconds of one append; one that
 // holds it longer has been stopped in the middle, and is not waited for.
@@ -69,21 +67,16 @@ ResultFile::ResultFile(std::string path) : path_(std::move(path)), file_(path_)
     block_.reserve(UsualBlockSize);
 }
 
-// Every line ends with the platform's line end (text_line_end.h): the header
+// Every line ends with the platform's line end (result_block.h): the header
 // and its empty line, each row, each "povorot".
-void ResultFile::WriteHeader() { block_.append(Header).append(TextLineEnd).append(TextLineEnd); }
+void ResultFile::WriteHeader() { AppendHeader(block_); }
 
 void ResultFile::WriteRow(double x, double y, double SqT, double Sq, double error)
 {
-    for (const double value : {x, y, SqT, Sq}) {
-        AppendResultNumber(block_, value);
-        block_.append(Gap);
-    }
-    AppendResultNumber(block_, error);
-    block_.append(TextLineEnd);
+    AppendRow(block_, x, y, SqT, Sq, error);
 }
 
-void ResultFile::WriteRotation() { block_.append("povorot").append(TextLineEnd); }
+void ResultFile::WriteRotation() { AppendRotation(block_); }
 
 void ResultFile::EndBlock()
 {

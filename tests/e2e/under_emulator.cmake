@@ -3,7 +3,7 @@
 # the scripts get small wrappers that start them under the emulator. Sets
 # <program>_command for each of them, and real_program_properties, for the
 # tests to use.
-set(scripted_programs trisecant send_wm_delete make_triangles write_blocks)
+set(scripted_programs trisecant trisecant-run send_wm_delete make_triangles write_blocks)
 foreach(program IN LISTS scripted_programs)
   set(${program}_command $<TARGET_FILE:${program}>)
 endforeach()

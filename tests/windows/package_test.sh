@@ -12,6 +12,10 @@
 #   the zip: unpacked, the program started from its folder, with no other
 #   folder on Wine's DLL search path, one click, the same block; every DLL
 #   it loads that Wine does not provide must come from the unpacked folder;
+#   the console program trisecant-run.exe, in both: a program of the console
+#   subsystem that imports only Windows' own DLLs; run from the installed
+#   folder and from the unpacked one, in a folder of its own, it appends the
+#   same block to result.txt, from its arguments and from standard input;
 #   the installer's pages: started while that program runs, it asks to close
 #   it, and goes on after Retry; through its pages by keyboard, its finish
 #   page starts the program in Documents; the installer and the uninstaller
@@ -209,6 +213,36 @@ same_block() {
   echo "result.txt differs from the expected block:" >&2
   diff <(tr -d '\r' <"$1") "$expected" | head -n 10 >&2
   return 1
+}
+
+# console_program EXE: whether trisecant-run.exe is a console program that
+# needs no DLL of the package.
+console_program() {
+  local headers dlls
+  # Read whole first: grep -q would end the pipe early, which pipefail fails.
+  headers=$(x86_64-w64-mingw32-objdump -p "$1") || return 1
+  grep -q -E '^Subsystem[[:space:]]+0*3[[:space:]]' <<<"$headers" ||
+    { echo "${1##*/} is not of the console subsystem" >&2; return 1; }
+  dlls=$(sed -n 's/^[[:space:]]*DLL Name: //p' <<<"$headers" | grep -v -i -E '^(kernel32|msvcrt|user32|advapi32)\.dll$')
+  [ -z "$dlls" ] || { echo "${1##*/} imports $dlls" >&2; return 1; }
+}
+
+# console_run WINDOWS_EXE FOLDER: trisecant-run.exe started from FOLDER (a
+# path of the build machine) on the window's defaults, once with them as
+# its arguments and once as a line of its standard input with a CR LF:
+# each exits with 0 and appends the Linux block with CR LF to result.txt.
+console_run() {
+  local exe=$1 folder=$2 status=0
+  mkdir -p "$folder"
+  rm -f "$folder/result.txt"
+  (cd "$folder" && exec wine "$exe" 0.5 0.3 1 1.1 0.9 1) >>"$wine_log" 2>&1 || status=$?
+  [ "$status" -eq 0 ] || { echo "from its arguments it exited with $status" >&2; return 1; }
+  same_block "$folder/result.txt" || return 1
+  mv "$folder/result.txt" "$folder/from-arguments.txt"
+  printf '0.5; 0.3; 1; 1.1; 0.9; 1\r\n' >"$folder/triangles.txt"
+  (cd "$folder" && exec wine "$exe" --input - <triangles.txt) >>"$wine_log" 2>&1 || status=$?
+  [ "$status" -eq 0 ] || { echo "from standard input it exited with $status" >&2; return 1; }
+  same_block "$folder/result.txt"
 }
 
 # The installed files: the zip's, byte for byte, but for README.txt, which
@@ -410,6 +444,10 @@ required "unpacking $(basename "$zip")" unzip -q "$zip" -d "$work/unpacked"
 sed 's/$/\r/' "$expected" >"$work/expected-crlf.txt"
 check "the zip holds the face, Qt's texts, the licences and README.txt, texts with CR LF" package_extras
 check "the zip's README.txt tells of the separator and how to unpack it" zip_readme
+check "the zip holds trisecant-run.exe, a console program that needs no DLL of the package" \
+  console_program "$package/trisecant-run.exe"
+check "both README.txt tell of the console program" \
+  eval 'grep -q "trisecant-run --input" "$package/README.txt"'
 phase_end
 
 phase "installer" "Windows installer: silent install, over the running program, silent uninstall"
@@ -420,8 +458,12 @@ check "silent install exits with 0" [ $? -eq 0 ]
 wine_ends
 check "installed files are the zip's, with uninstall.exe" installed_files
 check "the installed README.txt tells of the separator, of no zip" installed_readme
+check "the installed README.txt tells of the console program" \
+  eval 'grep -q "trisecant-run --input" "$install_dir/README.txt"'
 check "the Start-menu entry is there" [ -f "$shortcut" ]
 check "the entry in the list of installed programs" registry_entry
+check "installed console program: from its folder, the Linux block with CR LF, from arguments and input" \
+  console_run "C:\\Program Files\\trisecant\\trisecant-run.exe" "$drive_c/console-installed"
 
 # The Start-menu entry starts the program as Explorer would, in the entry's
 # working directory: the Documents folder, which Wine links to the home
@@ -479,6 +521,8 @@ program_pid=$!
 check "unpacked zip: one click, closed with exit code 0" click_and_close "$drive_c/run/result.txt"
 check "unpacked zip: result.txt is the Linux block with CR LF" same_block "$drive_c/run/result.txt"
 check "unpacked zip: every DLL not of Windows is loaded from the package" loaded_from_package
+check "unpacked zip's console program: the Linux block with CR LF, from arguments and input" \
+  console_run "C:\\unpacked\\$name\\trisecant-run.exe" "$drive_c/console-unpacked"
 phase_end
 
 phase "pages" "Windows installer: its pages by keyboard, its languages"

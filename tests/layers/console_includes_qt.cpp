@@ -1,0 +1,2 @@
+// Must not compile: the console program is built without the toolkit.
+#include <QString>
