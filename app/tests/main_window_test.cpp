@@ -5,7 +5,11 @@
 #include <QScrollBar>
 #include <QTest>
 #include <gtest/gtest.h>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <map>
+#include <memory>
 #include <string>
 #include <utility>
 #include <vector>
@@ -241,36 +245,55 @@ TEST_F(MainWindowTest, TwoClicksGiveTwoIdenticalBlocksAndTheSameOutputs)
     EXPECT_EQ(dir_.Read("result.txt"), block + block);
 }
 
-TEST_F(MainWindowTest, AnUnwritableResultFileIsShownAndTheWindowGoesOn)
+// What result.txt is, seen from outside without opening it (a FIFO's open
+// could wait): its kind, and a regular file's bytes or a directory's entries.
+std::string WhatTheResultFileIs(const std::filesystem::path& path)
 {
-    const LocaleEnvironment german("de_DE.UTF-8");
-    std::filesystem::create_directory(dir_.Path() / "result.txt");
-    EXPECT_EQ(ClickButton1(), QStringList{QString("Cannot append to result.txt: ") + ReasonForADirectory});
-    EXPECT_EQ(Outputs(), (std::vector<std::string>{"x", "y", "SqT", "Sq"}));
-    EXPECT_TRUE(Form1->Visible());
-
-    std::filesystem::remove(dir_.Path() / "result.txt");
-    EXPECT_TRUE(ClickButton1().isEmpty());
-    EXPECT_EQ(Form1->Edit8->GetText(), FloatToStr(ReferenceRun().y));
+    const std::filesystem::file_status status = std::filesystem::symlink_status(path);
+    std::string what = std::to_string(static_cast<int>(status.type()));
+    if (status.type() == std::filesystem::file_type::regular) {
+        std::ifstream in(path, std::ios::binary);
+        what += ":" + std::string(std::istreambuf_iterator<char>(in), {});
+    } else if (status.type() == std::filesystem::file_type::directory) {
+        for (const auto& entry : std::filesystem::directory_iterator(path))
+            what += ":" + entry.path().filename().string();
+    }
+    return what;
 }
 
-// A write fails only when the click's block is handed to the file, after the
-// run: the window shows the whole run, plot included, and the message says
-// why the block is missing.
-TEST_F(MainWindowTest, AFailedWriteShowsTheWholeRunAndWhyTheBlockIsMissing)
+// A file that cannot be opened (a directory, a FIFO without a reader, a
+// read-only file) or written fails only the hand-over of the click's block,
+// after the run: the window shows the whole run, plot included, the message
+// says why the block is missing, the file is as it was, and the window goes on.
+TEST_F(MainWindowTest, AnUnwritableResultFileStillShowsTheWholeRunAndWhyTheBlockIsMissing)
 {
     const LocaleEnvironment german("de_DE.UTF-8");
-    if (const std::string why = WriteFaultsUnavailable(); !why.empty())
-        GTEST_SKIP() << why;
-    const OpenOrWriteFault fault = AWriteFault();
-    const std::shared_ptr<void> inPlace = fault.make();
-    EXPECT_EQ(ClickButton1(), QStringList{QString::fromStdString(fault.message)});
     const LastIterate last = ReferenceRun();
-    EXPECT_EQ(Outputs(), (std::vector<std::string>{FloatToStr(last.x), FloatToStr(last.y), FloatToStr(last.SqT),
-                                                   FloatToStr(last.Sq)}));
-    for (const auto& [pixel, colour] : last.pixels)
-        EXPECT_EQ(Canvas().GetPixel(pixel.first, pixel.second), colour) << pixel.first << "," << pixel.second;
-    EXPECT_TRUE(Form1->Visible());
+    const std::vector<std::string> shown = {FloatToStr(last.x), FloatToStr(last.y), FloatToStr(last.SqT),
+                                            FloatToStr(last.Sq)};
+    const std::filesystem::path result = dir_.Path() / "result.txt";
+    for (const OpenOrWriteFault& fault : OpenAndWriteFaults()) {
+        SCOPED_TRACE(fault.name);
+        std::filesystem::remove_all(result);
+        // The window as before its first click.
+        for (TEdit* output : {Form1->Edit7, Form1->Edit8, Form1->Edit9, Form1->Edit10})
+            output->SetText("");
+        for (const auto& [pixel, colour] : last.pixels)
+            Canvas().SetPixel(pixel.first, pixel.second, clWhite);
+
+        const std::shared_ptr<void> inPlace = fault.make();
+        const std::string before = WhatTheResultFileIs(result);
+        EXPECT_EQ(ClickButton1(), QStringList{QString::fromStdString(fault.message)});
+        EXPECT_EQ(Outputs(), shown);
+        for (const auto& [pixel, colour] : last.pixels)
+            EXPECT_EQ(Canvas().GetPixel(pixel.first, pixel.second), colour) << pixel.first << "," << pixel.second;
+        EXPECT_EQ(WhatTheResultFileIs(result), before);
+        EXPECT_TRUE(Form1->Visible());
+    }
+
+    std::filesystem::remove_all(result);
+    EXPECT_TRUE(ClickButton1().isEmpty());
+    EXPECT_EQ(dir_.Read("result.txt"), DefaultClickBlock());
 }
 
 }  // namespace
