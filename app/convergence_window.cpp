@@ -19,9 +19,8 @@
 #include "app/convergence_picture.h"
 #include "messages/translated_text.h"
 #include "vcl/application.h"
+#include "vcl/own_windows.h"
 #include "vcl/save_dialog.h"
-#include "platform/screen.h"
-#include "platform/window_placement.h"
 
 namespace {
 
@@ -130,7 +129,7 @@ void ConvergenceWindow::showEvent(QShowEvent* event)
     place_ = false;
     const QSize frame = frameGeometry().size() - geometry().size();
     const QRect form = form_->frameGeometry();
-    const QRect placed = PlaceBeside(form, DesignedSize, LeastSize, ScreenHolding(form)->availableGeometry());
+    const QRect placed = PlaceBesideWindow(form, DesignedSize, LeastSize);
     resize(placed.size() - frame);
     move(placed.topLeft());
 }
@@ -165,7 +164,7 @@ ConvergenceView::ConvergenceView(QWidget* parent, const ConvergenceChart& chart)
 
 QImage ConvergenceView::Picture() const { return ChartPicture(chart_, size(), font()); }
 
-void ConvergenceView::CopyPicture() const { CopyImageToClipboard(Picture()); }
+void ConvergenceView::CopyPicture() const { CopyPictureToClipboard(Picture()); }
 
 void ConvergenceView::SavePicture()
 {
@@ -175,7 +174,7 @@ void ConvergenceView::SavePicture()
     dialog.DefaultExt = "png";
     dialog.FileName = Text(TRANSLATABLE("Convergence", "convergence.png"));
     if (dialog.Execute(window()))
-        WriteImageFile(Picture(), dialog.FileName);
+        SavePictureToFile(Picture(), dialog.FileName);
 }
 
 void ConvergenceView::mousePressEvent(QMouseEvent* event)
@@ -187,10 +186,7 @@ void ConvergenceView::mousePressEvent(QMouseEvent* event)
         QWidget::mousePressEvent(event);
 }
 
-void ConvergenceView::contextMenuEvent(QContextMenuEvent* event)
-{
-    ShowContextMenu(actions(), event->globalPos(), this);
-}
+void ConvergenceView::contextMenuEvent(QContextMenuEvent* event) { PopupMenu(actions(), event->globalPos(), this); }
 
 bool ConvergenceView::event(QEvent* event)
 {
