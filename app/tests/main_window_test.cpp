@@ -81,33 +81,40 @@ protected:
     TemporaryWorkingDirectory dir_{"main-window-test"};
 };
 
+// Each row of the form's description (app/unit1_form.cpp) is the control of
+// the form class's field of its name, of its kind, where the row puts it in
+// the one client area, with its text; the window is where and as the
+// description says.
 TEST_F(MainWindowTest, ControlsAsDescribed)
 {
-    struct Expected {
-        TControl* control;
-        QRect geometry;
-        const char* text;
-    } controls[] = {
-        {Form1->Edit1, {64, 0, 121, 21}, "0,5"},        {Form1->Edit2, {256, 0, 121, 21}, "0,3"},
-        {Form1->Edit3, {64, 32, 121, 21}, "1"},         {Form1->Edit4, {256, 32, 121, 21}, "1,1"},
-        {Form1->Edit5, {64, 64, 121, 21}, "0,9"},       {Form1->Edit6, {256, 64, 121, 21}, "1"},
-        {Form1->Button1, {512, 80, 75, 25}, "Button1"}, {Form1->Edit7, {64, 104, 121, 21}, "x"},
-        {Form1->Edit8, {256, 104, 121, 21}, "y"},       {Form1->Edit9, {64, 152, 121, 21}, "SqT"},
-        {Form1->Edit10, {256, 152, 121, 21}, "Sq"},     {Form1->Image1, {40, 264, 1000, 1000}, ""},
+    const std::map<std::string, TControl*> fields = {
+        {"Edit1", Form1->Edit1}, {"Edit2", Form1->Edit2},   {"Edit3", Form1->Edit3},     {"Edit4", Form1->Edit4},
+        {"Edit5", Form1->Edit5}, {"Edit6", Form1->Edit6},   {"Edit7", Form1->Edit7},     {"Edit8", Form1->Edit8},
+        {"Edit9", Form1->Edit9}, {"Edit10", Form1->Edit10}, {"Button1", Form1->Button1}, {"Image1", Form1->Image1},
     };
-    for (const auto& c : controls) {
-        SCOPED_TRACE(c.control->Name());
-        EXPECT_EQ(c.control->Widget()->geometry(), c.geometry);
-        EXPECT_EQ(c.control->GetText(), c.text);
-        EXPECT_EQ(c.control->Widget()->parentWidget(), Form1->Edit1->Widget()->parentWidget());
+    EXPECT_EQ(TFORM1.Controls.size(), fields.size());
+    for (const ControlDescription& row : TFORM1.Controls) {
+        SCOPED_TRACE(row.Name);
+        const auto field = fields.find(row.Name);
+        ASSERT_NE(field, fields.end()) << "no field of the form class";
+        TControl* control = field->second;
+        EXPECT_EQ(Form1->FindComponent(row.Name), control);
+        const bool ofItsKind = row.Kind == ControlKind::Edit     ? dynamic_cast<TEdit*>(control) != nullptr
+                               : row.Kind == ControlKind::Button ? dynamic_cast<TButton*>(control) != nullptr
+                                                                 : dynamic_cast<TImage*>(control) != nullptr;
+        EXPECT_TRUE(ofItsKind);
+        EXPECT_EQ(control->Widget()->geometry(), QRect(row.Left, row.Top, row.Width, row.Height));
+        EXPECT_EQ(control->GetText(), row.Text);
+        EXPECT_EQ(control->Widget()->parentWidget(), Form1->Edit1->Widget()->parentWidget());
     }
+    EXPECT_EQ(Form1->Image1->Widget()->size(), QSize(PlotSide, PlotSide));
     EXPECT_EQ(Form1->Image1->Widget()->focusPolicy(), Qt::TabFocus);
 
     QWidget* window = Form1->Window();
-    EXPECT_EQ(window->windowTitle(), "Form1");
-    EXPECT_EQ(window->frameGeometry(), QRect(276, 300, 812, 612));
-    EXPECT_EQ(window->font().family(), ScreenFace("MS Sans Serif"));
-    EXPECT_EQ(window->font().pixelSize(), 11);
+    EXPECT_EQ(window->windowTitle(), QString::fromStdString(TFORM1.Caption));
+    EXPECT_EQ(window->frameGeometry(), QRect(TFORM1.Left, TFORM1.Top, TFORM1.Width, TFORM1.Height));
+    EXPECT_EQ(window->font().family(), ScreenFace(TFORM1.Font.Name));
+    EXPECT_EQ(window->font().pixelSize(), -TFORM1.Font.Height);
 }
 
 // The plot is the last stop, for a screen reader, before the focus wraps.

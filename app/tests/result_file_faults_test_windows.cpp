@@ -90,10 +90,4 @@ INSTANTIATE_TEST_SUITE_P(EachFault, ResultFileFaultTest,
                                            FaultCase{"AFailedFlush", FaultKind::FailedFlush}),
                          [](const ::testing::TestParamInfo<FaultCase>& info) { return info.param.name; });
 
-TEST(ResultFileFaults, OfPosixOnly)
-{
-    GTEST_SKIP() << "Windows has no FIFOs, no SIGPIPE or SIGXFSZ and no file-size limit: a failed write there "
-                    "fails and says so, which the faults above show";
-}
-
 }  // namespace
