@@ -11,9 +11,9 @@
 // EndBlock opens the file, hands the whole block to the system in one
 // append, so that it lands whole even while another program appends to the
 // same file, and waits until it is on the disk. Nothing touches the file
-// before that: a run goes on to its end whatever the file is. A block reaches the file whole or not at
-// all: after a failed write or flush of a regular file, the file is cut back
-// to what it was before the block. The
+// before that: a run goes on to its end whatever the file is. A block
+// reaches the file whole or not at all: after a failed write or flush of a
+// regular file, the file is cut back to what it was before the block. The
 // writers of the file take turns at their appends under an advisory lock,
 // waiting a few seconds at most for a writer that has stopped while it held
 // the lock.
