@@ -22,9 +22,8 @@
 #include "messages/translated_text.h"
 #include "vcl/announcement.h"
 #include "vcl/application.h"
+#include "vcl/own_windows.h"
 #include "vcl/save_dialog.h"
-#include "platform/screen.h"
-#include "platform/window_placement.h"
 
 namespace {
 
@@ -134,7 +133,7 @@ void ConvergenceWindow::showEvent(QShowEvent* event)
     place_ = false;
     const QSize frame = frameGeometry().size() - geometry().size();
     const QRect form = form_->frameGeometry();
-    const QRect placed = PlaceBeside(form, DesignedSize, LeastSize, ScreenHolding(form)->availableGeometry());
+    const QRect placed = PlaceBesideWindow(form, DesignedSize, LeastSize);
     resize(placed.size() - frame);
     move(placed.topLeft());
 }
@@ -185,7 +184,7 @@ ConvergenceView::ConvergenceView(QWidget* parent, const ConvergenceChart& chart)
 
 QImage ConvergenceView::Picture() const { return ChartPicture(chart_, size(), font()); }
 
-void ConvergenceView::CopyPicture() const { CopyImageToClipboard(Picture()); }
+void ConvergenceView::CopyPicture() const { CopyPictureToClipboard(Picture()); }
 
 void ConvergenceView::SavePicture()
 {
@@ -195,7 +194,7 @@ void ConvergenceView::SavePicture()
     dialog.DefaultExt = "png";
     dialog.FileName = Text(TRANSLATABLE("Convergence", "convergence.png"));
     if (dialog.Execute(window()))
-        WriteImageFile(Picture(), dialog.FileName);
+        SavePictureToFile(Picture(), dialog.FileName);
 }
 
 void ConvergenceView::mousePressEvent(QMouseEvent* event)
@@ -212,7 +211,7 @@ void ConvergenceView::contextMenuEvent(QContextMenuEvent* event)
     if (event->reason() == QContextMenuEvent::Keyboard)
         ShowMenuFromKeyboard();
     else
-        ShowContextMenu(actions(), event->globalPos(), this);
+        PopupMenu(actions(), event->globalPos(), this);
 }
 
 void ConvergenceView::keyPressEvent(QKeyEvent* event)
@@ -282,7 +281,7 @@ void ConvergenceView::ShowMenuFromKeyboard()
     at += QPoint(8, 8);
     if (cursor_)
         at.setX(chart_.Layout(width(), height()).IterationX(*cursor_));
-    ShowContextMenu(actions(), mapToGlobal(at), this);
+    PopupMenu(actions(), mapToGlobal(at), this);
 }
 
 bool ConvergenceView::event(QEvent* event)

@@ -78,7 +78,8 @@ void TForm1::Button1Click(TObject* /*Sender*/)
     }
     // The chart shows the click even when its block cannot be written.
     Form1->ShowInConvergenceChart(std::move(iterations));
-    // The block goes to the file whole, once the run is done.
+    // The file is opened only now, and the block goes to it whole: a file
+    // that cannot be opened or written leaves the run shown, and says why.
     log.EndBlock();
     // A screen reader says what the click gave; a refused click, and a block
     // that could not be written, say so in their message box instead.

@@ -5,7 +5,7 @@
 
 // The texts a person reads, in the language of the program's translations.
 // Plain C++, so that the number texts and the result file can use it without
-// Qt: the platform puts in the lookup once it has loaded the translations.
+// Qt: languages/ puts in the lookup once it has loaded the translations.
 // Without a lookup, and for a text that has no translation, the text is the
 // English source text itself.
 

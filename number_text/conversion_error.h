@@ -6,7 +6,7 @@
 
 // The error of a text that is not a number in the locale's notation. It keeps
 // what was wrong, the text and the separator, so that the message can name
-// the field the text came from once the platform knows it.
+// the field the text came from once the VCL layer knows it (vcl/field_number.h).
 class EConvertError : public Exception {
 public:
     enum class Fault { Empty, NotANumber, OutOfRange };

@@ -56,15 +56,24 @@ std::string FileMessage(const std::string& what, const std::string& path, const 
 
 }  // namespace
 
-ResultFile::ResultFile(std::string path) : path_(std::move(path)), file_(path_)
+ResultFile::ResultFile(std::string path) : path_(std::move(path)) { block_.reserve(UsualBlockSize); }
+
+AppendFile& ResultFile::Opened()
 {
+    if (file_)
+        return *file_;
     // Before the first write of the process: a write past the file-size
     // limit or into a pipe without a reader fails and is reported, instead
     // of ending the program.
     [[maybe_unused]] static const bool writeFaultsReported = (IgnoreWriteFaultSignals(), true);
-    if (!file_.IsOpen())
-        Fail(TranslatedText("ResultFile", "Cannot append to %1"), InUsersLanguage(file_.Reason()));
-    block_.reserve(UsualBlockSize);
+    file_.emplace(path_);
+    if (!file_->IsOpen()) {
+        const std::string reason = InUsersLanguage(file_->Reason());
+        file_.reset();
+        block_.clear();
+        Fail(TranslatedText("ResultFile", "Cannot append to %1"), reason);
+    }
+    return *file_;
 }
 
 // Every line ends with the platform's line end (result_block.h): the header
@@ -82,6 +91,7 @@ void ResultFile::EndBlock()
 {
     if (block_.empty())
         return;
+    AppendFile& file = Opened();
     // The writers of this file end their blocks under one lock, so that its
     // end holds still from the look at its last byte to the cut back after a
     // failed write.
@@ -93,7 +103,7 @@ void ResultFile::EndBlock()
     else if ((failure = AppendBlock()))
         failure = InUsersLanguage(*failure);
     if (lock == AppendFile::Lock::Taken)
-        file_.Unlock();
+        file.Unlock();
     block_.clear();
     if (failure)
         throw Exception(CannotWriteTo(path_, *failure));
@@ -103,7 +113,7 @@ AppendFile::Lock ResultFile::WaitForTheLock()
 {
     const auto deadline = std::chrono::steady_clock::now() + LockPatience;
     for (;;) {
-        const AppendFile::Lock lock = file_.TryLock();
+        const AppendFile::Lock lock = file_->TryLock();
         if (lock != AppendFile::Lock::Busy || std::chrono::steady_clock::now() >= deadline)
             return lock;
         std::this_thread::sleep_for(std::chrono::milliseconds(1));
@@ -113,22 +123,22 @@ AppendFile::Lock ResultFile::WaitForTheLock()
 std::optional<std::string> ResultFile::AppendBlock()
 {
     // A line ends in '\n' on every system.
-    if (file_.LastByte().value_or('\n') != '\n')
+    if (file_->LastByte().value_or('\n') != '\n')
         block_.insert(0, TextLineEnd);
-    const AppendFile::Appended appended = file_.Append(block_);
+    const AppendFile::Appended appended = file_->Append(block_);
     // The click is done once its block is on the disk, not only in the
     // system's cache, where a crash or a power cut would lose it. The flush
     // happens under the lock, before another writer can append after it.
-    if (appended.complete && file_.Flush())
+    if (appended.complete && file_->Flush())
         return std::nullopt;
     // Part of the block, or all of it when the flush failed, is in the file:
     // take it out again, so that the file is as it was before and the next
     // block starts on a line of its own. Not once some other program has
     // appended after it, whose bytes would go too. Should the cut fail, the
     // write's or the flush's failure is still the one to report.
-    if (appended.bytes > 0 && file_.Size() == appended.end)
-        file_.CutBack(appended.end - appended.bytes);
-    return file_.Reason();
+    if (appended.bytes > 0 && file_->Size() == appended.end)
+        file_->CutBack(appended.end - appended.bytes);
+    return file_->Reason();
 }
 
 void ResultFile::Fail(const std::string& what, const std::string& reason) const

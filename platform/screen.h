@@ -21,7 +21,8 @@ void ShowFormWindow(QWidget* window);
 
 // Shows the box (made with new; this takes it) modally and calls dismissed
 // once the user has closed it. A desktop waits here (exec); a browser
-// cannot, so there the box is window-modal (open) and this returns at once.
+// cannot, so there the box is shown application-modal, as exec() makes it,
+// and this returns at once.
 void ShowMessageBox(QMessageBox* box, const std::function<void()>& dismissed);
 
 // Shows a menu of the actions at the screen position, over parent; an action

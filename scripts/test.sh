@@ -3,8 +3,9 @@
 # check in four phases, each a workflow preset of CMakePresets.json (its
 # configure, build and test presets) with a build directory of its own:
 #   1. the g++ build (-O2, warnings as errors) and its tests in build/
-#      (preset check; labels unit, oracle (x86-64 only), window, real and
-#      install: ctest --preset unit picks one kind);
+#      (preset check; labels unit, oracle (x86-64 only), window, real,
+#      reader (the screen reader, in this build only) and install:
+#      ctest --preset unit picks one kind);
 #   2. the same with AddressSanitizer and UndefinedBehaviorSanitizer
 #      (scripts/sanitize.sh, build-sanitize/);
 #   3. a timed fuzzing run of the number texts under three locales, a CTest

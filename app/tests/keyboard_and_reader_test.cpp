@@ -5,9 +5,7 @@
 #include <QAccessible>
 #include <QApplication>
 #include <QLineEdit>
-#include <QMenu>
 #include <QTest>
-#include <QTimer>
 #include <filesystem>
 #include <gtest/gtest.h>
 #include <string>
@@ -19,6 +17,7 @@
 #include "result_file_faults.h"
 #include "support/message_box_watcher.h"
 #include "support/shown_form_test.h"
+#include "support/menu_watcher.h"
 #include "system_reasons.h"
 #include "temporary_directory.h"
 #include "vcl/announcement.h"
@@ -112,19 +111,8 @@ TEST_F(KeyboardAndReaderTest, TheMenuKeyAndShiftF10OpenThePlotsMenuWhenItHasTheF
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
         ASSERT_EQ(QApplication::focusWidget(), Form1->Image1->Widget());
 
-        QStringList shown;
-        QTimer watcher;
-        watcher.setInterval(5);
-        QObject::connect(&watcher, &QTimer::timeout, [&shown] {
-            if (auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget())) {
-                for (const QAction* action : menu->actions())
-                    shown << action->text();
-                menu->close();
-            }
-        });
-        watcher.start();
-        QTest::keyClick(Form1->Image1->Widget(), k.key, k.modifiers);
-        EXPECT_EQ(shown, (QStringList{"Copy plot", "Save plot as…", "Convergence…"}));
+        EXPECT_EQ(ReadMenus([&] { QTest::keyClick(Form1->Image1->Widget(), k.key, k.modifiers); }),
+                  (QStringList{"Copy plot", "Save plot as…", "Convergence…\tCtrl+K"}));
         // The window keeps the plot as its focus, for when it is active again.
         EXPECT_EQ(Form1->Window()->focusWidget(), Form1->Image1->Widget());
     }

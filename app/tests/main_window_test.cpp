@@ -5,7 +5,11 @@
 #include <QScrollBar>
 #include <QTest>
 #include <gtest/gtest.h>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <map>
+#include <memory>
 #include <string>
 #include <utility>
 #include <vector>
@@ -77,33 +81,40 @@ protected:
     TemporaryWorkingDirectory dir_{"main-window-test"};
 };
 
+// Each row of the form's description (app/unit1_form.cpp) is the control of
+// the form class's field of its name, of its kind, where the row puts it in
+// the one client area, with its text; the window is where and as the
+// description says.
 TEST_F(MainWindowTest, ControlsAsDescribed)
 {
-    struct Expected {
-        TControl* control;
-        QRect geometry;
-        const char* text;
-    } controls[] = {
-        {Form1->Edit1, {64, 0, 121, 21}, "0,5"},        {Form1->Edit2, {256, 0, 121, 21}, "0,3"},
-        {Form1->Edit3, {64, 32, 121, 21}, "1"},         {Form1->Edit4, {256, 32, 121, 21}, "1,1"},
-        {Form1->Edit5, {64, 64, 121, 21}, "0,9"},       {Form1->Edit6, {256, 64, 121, 21}, "1"},
-        {Form1->Button1, {512, 80, 75, 25}, "Button1"}, {Form1->Edit7, {64, 104, 121, 21}, "x"},
-        {Form1->Edit8, {256, 104, 121, 21}, "y"},       {Form1->Edit9, {64, 152, 121, 21}, "SqT"},
-        {Form1->Edit10, {256, 152, 121, 21}, "Sq"},     {Form1->Image1, {40, 264, 1000, 1000}, ""},
+    const std::map<std::string, TControl*> fields = {
+        {"Edit1", Form1->Edit1}, {"Edit2", Form1->Edit2},   {"Edit3", Form1->Edit3},     {"Edit4", Form1->Edit4},
+        {"Edit5", Form1->Edit5}, {"Edit6", Form1->Edit6},   {"Edit7", Form1->Edit7},     {"Edit8", Form1->Edit8},
+        {"Edit9", Form1->Edit9}, {"Edit10", Form1->Edit10}, {"Button1", Form1->Button1}, {"Image1", Form1->Image1},
     };
-    for (const auto& c : controls) {
-        SCOPED_TRACE(c.control->Name());
-        EXPECT_EQ(c.control->Widget()->geometry(), c.geometry);
-        EXPECT_EQ(c.control->GetText(), c.text);
-        EXPECT_EQ(c.control->Widget()->parentWidget(), Form1->Edit1->Widget()->parentWidget());
+    EXPECT_EQ(TFORM1.Controls.size(), fields.size());
+    for (const ControlDescription& row : TFORM1.Controls) {
+        SCOPED_TRACE(row.Name);
+        const auto field = fields.find(row.Name);
+        ASSERT_NE(field, fields.end()) << "no field of the form class";
+        TControl* control = field->second;
+        EXPECT_EQ(Form1->FindComponent(row.Name), control);
+        const bool ofItsKind = row.Kind == ControlKind::Edit     ? dynamic_cast<TEdit*>(control) != nullptr
+                               : row.Kind == ControlKind::Button ? dynamic_cast<TButton*>(control) != nullptr
+                                                                 : dynamic_cast<TImage*>(control) != nullptr;
+        EXPECT_TRUE(ofItsKind);
+        EXPECT_EQ(control->Widget()->geometry(), QRect(row.Left, row.Top, row.Width, row.Height));
+        EXPECT_EQ(control->GetText(), row.Text);
+        EXPECT_EQ(control->Widget()->parentWidget(), Form1->Edit1->Widget()->parentWidget());
     }
+    EXPECT_EQ(Form1->Image1->Widget()->size(), QSize(PlotSide, PlotSide));
     EXPECT_EQ(Form1->Image1->Widget()->focusPolicy(), Qt::TabFocus);
 
     QWidget* window = Form1->Window();
-    EXPECT_EQ(window->windowTitle(), "Form1");
-    EXPECT_EQ(window->frameGeometry(), QRect(276, 300, 812, 612));
-    EXPECT_EQ(window->font().family(), ScreenFace("MS Sans Serif"));
-    EXPECT_EQ(window->font().pixelSize(), 11);
+    EXPECT_EQ(window->windowTitle(), QString::fromStdString(TFORM1.Caption));
+    EXPECT_EQ(window->frameGeometry(), QRect(TFORM1.Left, TFORM1.Top, TFORM1.Width, TFORM1.Height));
+    EXPECT_EQ(window->font().family(), ScreenFace(TFORM1.Font.Name));
+    EXPECT_EQ(window->font().pixelSize(), -TFORM1.Font.Height);
 }
 
 // The plot is the last stop, for a screen reader, before the focus wraps.
@@ -241,36 +252,55 @@ TEST_F(MainWindowTest, TwoClicksGiveTwoIdenticalBlocksAndTheSameOutputs)
     EXPECT_EQ(dir_.Read("result.txt"), block + block);
 }
 
-TEST_F(MainWindowTest, AnUnwritableResultFileIsShownAndTheWindowGoesOn)
+// What result.txt is, seen from outside without opening it (a FIFO's open
+// could wait): its kind, and a regular file's bytes or a directory's entries.
+std::string WhatTheResultFileIs(const std::filesystem::path& path)
 {
-    const LocaleEnvironment german("de_DE.UTF-8");
-    std::filesystem::create_directory(dir_.Path() / "result.txt");
-    EXPECT_EQ(ClickButton1(), QStringList{QString("Cannot append to result.txt: ") + ReasonForADirectory});
-    EXPECT_EQ(Outputs(), (std::vector<std::string>{"x", "y", "SqT", "Sq"}));
-    EXPECT_TRUE(Form1->Visible());
-
-    std::filesystem::remove(dir_.Path() / "result.txt");
-    EXPECT_TRUE(ClickButton1().isEmpty());
-    EXPECT_EQ(Form1->Edit8->GetText(), FloatToStr(ReferenceRun().y));
+    const std::filesystem::file_status status = std::filesystem::symlink_status(path);
+    std::string what = std::to_string(static_cast<int>(status.type()));
+    if (status.type() == std::filesystem::file_type::regular) {
+        std::ifstream in(path, std::ios::binary);
+        what += ":" + std::string(std::istreambuf_iterator<char>(in), {});
+    } else if (status.type() == std::filesystem::file_type::directory) {
+        for (const auto& entry : std::filesystem::directory_iterator(path))
+            what += ":" + entry.path().filename().string();
+    }
+    return what;
 }
 
-// A write fails only when the click's block is handed to the file, after the
-// run: the window shows the whole run, plot included, and the message says
-// why the block is missing.
-TEST_F(MainWindowTest, AFailedWriteShowsTheWholeRunAndWhyTheBlockIsMissing)
+// A file that cannot be opened (a directory, a FIFO without a reader, a
+// read-only file) or written fails only the hand-over of the click's block,
+// after the run: the window shows the whole run, plot included, the message
+// says why the block is missing, the file is as it was, and the window goes on.
+TEST_F(MainWindowTest, AnUnwritableResultFileStillShowsTheWholeRunAndWhyTheBlockIsMissing)
 {
     const LocaleEnvironment german("de_DE.UTF-8");
-    if (const std::string why = WriteFaultsUnavailable(); !why.empty())
-        GTEST_SKIP() << why;
-    const OpenOrWriteFault fault = AWriteFault();
-    const std::shared_ptr<void> inPlace = fault.make();
-    EXPECT_EQ(ClickButton1(), QStringList{QString::fromStdString(fault.message)});
     const LastIterate last = ReferenceRun();
-    EXPECT_EQ(Outputs(), (std::vector<std::string>{FloatToStr(last.x), FloatToStr(last.y), FloatToStr(last.SqT),
-                                                   FloatToStr(last.Sq)}));
-    for (const auto& [pixel, colour] : last.pixels)
-        EXPECT_EQ(Canvas().GetPixel(pixel.first, pixel.second), colour) << pixel.first << "," << pixel.second;
-    EXPECT_TRUE(Form1->Visible());
+    const std::vector<std::string> shown = {FloatToStr(last.x), FloatToStr(last.y), FloatToStr(last.SqT),
+                                            FloatToStr(last.Sq)};
+    const std::filesystem::path result = dir_.Path() / "result.txt";
+    for (const OpenOrWriteFault& fault : OpenAndWriteFaults()) {
+        SCOPED_TRACE(fault.name);
+        std::filesystem::remove_all(result);
+        // The window as before its first click.
+        for (TEdit* output : {Form1->Edit7, Form1->Edit8, Form1->Edit9, Form1->Edit10})
+            output->SetText("");
+        for (const auto& [pixel, colour] : last.pixels)
+            Canvas().SetPixel(pixel.first, pixel.second, clWhite);
+
+        const std::shared_ptr<void> inPlace = fault.make();
+        const std::string before = WhatTheResultFileIs(result);
+        EXPECT_EQ(ClickButton1(), QStringList{QString::fromStdString(fault.message)});
+        EXPECT_EQ(Outputs(), shown);
+        for (const auto& [pixel, colour] : last.pixels)
+            EXPECT_EQ(Canvas().GetPixel(pixel.first, pixel.second), colour) << pixel.first << "," << pixel.second;
+        EXPECT_EQ(WhatTheResultFileIs(result), before);
+        EXPECT_TRUE(Form1->Visible());
+    }
+
+    std::filesystem::remove_all(result);
+    EXPECT_TRUE(ClickButton1().isEmpty());
+    EXPECT_EQ(dir_.Read("result.txt"), DefaultClickBlock());
 }
 
 }  // namespace

@@ -5,9 +5,7 @@
 #include <QHelpEvent>
 #include <QImage>
 #include <QImageReader>
-#include <QMenu>
 #include <QTest>
-#include <QTimer>
 #include <QToolTip>
 #include <cmath>
 #include <filesystem>
@@ -25,6 +23,7 @@
 #include "vcl/save_dialog.h"
 #include "support/shown_form.h"
 #include "support/shown_form_test.h"
+#include "support/menu_watcher.h"
 #include "temporary_directory.h"
 
 namespace {
@@ -113,21 +112,10 @@ protected:
 
 TEST_F(PlotViewTest, TheRightButtonOpensAMenuWithCopySaveThenConvergence)
 {
-    QStringList shown;
-    QTimer watcher;
-    watcher.setInterval(5);
-    QObject::connect(&watcher, &QTimer::timeout, [&shown] {
-        if (auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget())) {
-            for (const QAction* action : menu->actions())
-                shown << action->text();
-            menu->close();
-        }
-    });
-    watcher.start();
     const QPoint pos(300, 200);
     QContextMenuEvent rightClick(QContextMenuEvent::Mouse, pos, PlotWidget()->mapToGlobal(pos));
-    QApplication::sendEvent(PlotWidget(), &rightClick);
-    EXPECT_EQ(shown, (QStringList{"Copy plot", "Save plot as…", "Convergence…"}));
+    EXPECT_EQ(ReadMenus([&] { QApplication::sendEvent(PlotWidget(), &rightClick); }),
+              (QStringList{"Copy plot", "Save plot as…", "Convergence…\tCtrl+K"}));
 }
 
 TEST_F(PlotViewTest, CopyPutsThePlotPixelForPixelOnTheClipboard)

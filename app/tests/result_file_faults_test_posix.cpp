@@ -31,8 +31,8 @@
 #include "support/result_file_fault_fixture.h"
 #include "support/shown_form.h"
 
-// Faults of result.txt that once ended the program, blocked it or tore the
-// file, each made for real. A click runs in a child process that sets up its
+// Faults of result.txt that once ended the program, blocked it, tore the
+// file or kept the click from showing its run, each made for real. A click runs in a child process that sets up its
 // signals as the program's start-up does, so that a signal which would kill
 // the program kills only the child, and a click that hangs can be ended.
 
@@ -66,11 +66,21 @@ struct Fault {
     std::optional<std::string> kept = std::nullopt;
 };
 
-// What the child saw: each click's messages and result.txt after it.
+// What the child saw: each click's messages and result.txt after it, and
+// what the window showed after the click that met the fault.
 struct Report {
     std::string refused;  // why the fault could not be made
-    std::string faultMessages, keptFile, laterMessages, laterFile;
+    std::string faultMessages, faultShown, keptFile, laterMessages, laterFile;
 };
+
+// The output fields of the window, one a line.
+std::string ShownOutputs()
+{
+    std::string shown;
+    for (const TEdit* output : {Form1->Edit7, Form1->Edit8, Form1->Edit9, Form1->Edit10})
+        shown += output->GetText() + '\n';
+    return shown;
+}
 
 void Send(int fd, const std::string& text)
 {
@@ -101,7 +111,10 @@ void Send(int fd, const std::string& text)
         ::_exit(0);
     }
     Send(reportFd, "");
+    for (TEdit* output : {Form1->Edit7, Form1->Edit8, Form1->Edit9, Form1->Edit10})
+        output->SetText("");
     Send(reportFd, ClickButton1Messages());
+    Send(reportFd, ShownOutputs());
     Send(reportFd, ResultIsARegularFile() ? ReadResult() : "");
     fault.repair();
     Send(reportFd, ClickButton1Messages());
@@ -183,12 +196,12 @@ std::optional<Report> RunScenario(const Fault& fault, const std::vector<int>& pa
     }
     EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "status " << status;
     if (fields->size() == 1 && !fields->front().empty())
-        return Report{fields->front(), "", "", "", ""};
-    if (fields->size() != 5) {
-        ADD_FAILURE() << "the child reported " << fields->size() << " of 5 parts";
+        return Report{fields->front(), "", "", "", "", ""};
+    if (fields->size() != 6) {
+        ADD_FAILURE() << "the child reported " << fields->size() << " of 6 parts";
         return std::nullopt;
     }
-    Report r{(*fields)[0], (*fields)[1], (*fields)[2], (*fields)[3], (*fields)[4]};
+    Report r{(*fields)[0], (*fields)[1], (*fields)[2], (*fields)[3], (*fields)[4], (*fields)[5]};
     if (fault.read)
         r.keptFile = readerGot;
     return r;
@@ -225,6 +238,7 @@ protected:
         {
             const ShownForm form;
             ASSERT_EQ(ClickButton1Messages(), "");
+            shown_ = ShownOutputs();
         }
         block_ = ReadResult();
         std::filesystem::remove("result.txt");
@@ -253,6 +267,7 @@ protected:
     Fault Made(FaultKind kind);
 
     std::string block_;
+    std::string shown_;  // the output fields after a sound click
     std::size_t headerAndRow_ = 0;
     const std::size_t page_ = static_cast<std::size_t>(::sysconf(_SC_PAGESIZE));
     std::string filler_;
@@ -386,6 +401,8 @@ TEST_P(ResultFileFaultTest, EndsInItsMessageTheWindowGoesOnAndNoRowIsTorn)
     if (!report->refused.empty())
         GTEST_SKIP() << "not made here: " << fault.name << ": " << report->refused;
     EXPECT_EQ(report->faultMessages, fault.message);
+    // The run is shown whatever the file did with its block.
+    EXPECT_EQ(report->faultShown, shown_);
     if (fault.kept) {
         EXPECT_EQ(report->keptFile, *fault.kept);
         EXPECT_TRUE(report->keptFile.ends_with('\n'));

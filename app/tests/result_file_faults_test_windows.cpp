@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "flush_calls.h"
 #include "result_file_faults.h"
@@ -15,9 +16,9 @@
 // program keeps the file open for itself alone, or locks its bytes, or the
 // disk fails to keep a block that was written. (A
 // read-only file is no fault under Wine run as root, whose Unix rights it
-// becomes.) Each click ends in its message, the window goes on, the
-// file keeps its whole blocks, and once the fault is gone the next click
-// appends a whole block on a line of its own.
+// becomes.) Each click shows its run and ends in its message, the window
+// goes on, the file keeps its whole blocks, and once the fault is gone the
+// next click appends a whole block on a line of its own.
 
 namespace {
 
@@ -32,12 +33,19 @@ void PrintTo(const FaultCase& c, std::ostream* out) { *out << c.name; }
 
 class ResultFileFaultTest : public ResultFileFaultFixture, public ::testing::WithParamInterface<FaultCase> {
 protected:
+    // The output fields of the window.
+    static std::vector<std::string> Outputs()
+    {
+        return {Form1->Edit7->GetText(), Form1->Edit8->GetText(), Form1->Edit9->GetText(), Form1->Edit10->GetText()};
+    }
+
     const ShownForm form_;
 };
 
 TEST_P(ResultFileFaultTest, EndsInItsMessageTheWindowGoesOnAndNoBlockIsTorn)
 {
     ASSERT_EQ(ClickButton1Messages(), "");
+    const std::vector<std::string> shown = Outputs();
     const std::string block = ReadResult();
     ASSERT_EQ(block.rfind(ResultHeader, 0), 0u);
     EXPECT_EQ(block, DefaultClickBlock());
@@ -66,7 +74,10 @@ TEST_P(ResultFileFaultTest, EndsInItsMessageTheWindowGoesOnAndNoBlockIsTorn)
         inPlace = std::make_shared<WriteLimit>(block.size());
         message = std::string("Cannot write to result.txt: ") + WriteLimit::Reason;
     }
+    for (TEdit* output : {Form1->Edit7, Form1->Edit8, Form1->Edit9, Form1->Edit10})
+        output->SetText("");
     EXPECT_EQ(ClickButton1Messages(), message);
+    EXPECT_EQ(Outputs(), shown);
     EXPECT_EQ(ReadResult(), kept);
     inPlace.reset();
     EXPECT_EQ(ClickButton1Messages(), "");
@@ -78,11 +89,5 @@ INSTANTIATE_TEST_SUITE_P(EachFault, ResultFileFaultTest,
                                            FaultCase{"LockedAfterTheFirstBlock", FaultKind::LockedAfterTheFirstBlock},
                                            FaultCase{"AFailedFlush", FaultKind::FailedFlush}),
                          [](const ::testing::TestParamInfo<FaultCase>& info) { return info.param.name; });
-
-TEST(ResultFileFaults, OfPosixOnly)
-{
-    GTEST_SKIP() << "Windows has no FIFOs, no SIGPIPE or SIGXFSZ and no file-size limit: a failed write there "
-                    "fails and says so, which the faults above show";
-}
 
 }  // namespace

@@ -5,7 +5,7 @@
 # start. So each case is a process of its own, started by CTest under its
 # variables, alone (--locale in scripts/lib/wine-run.sh).
 add_executable(print_user_language print_user_language.cpp)
-target_link_libraries(print_user_language PRIVATE trisecant::vcl trisecant::translations)
+target_link_libraries(print_user_language PRIVATE trisecant::languages trisecant::vcl trisecant::translations)
 
 # user_language_case(NAME CODE VARIABLE=set:VALUE|VARIABLE=unset:...)
 function(user_language_case name code)

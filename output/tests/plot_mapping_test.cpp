@@ -10,12 +10,14 @@
 
 namespace {
 
-TEST(PlotScale, HasTheStatedBitsAndIsNearestToOneOver0_0004)
+// The constant's bits are 1 / 0.0004 (the double nearest to it) rounded
+// once to extended, by the extended division that the oracles hold to the
+// x87: just below 2500, and not 2500 itself.
+TEST(PlotScale, IsOneOver0_0004RoundedToExtendedJustBelow2500)
 {
-    EXPECT_EQ(PlotScale.Significand(), 0x9C3FFFFFFFFFFDE4u);
-    EXPECT_EQ(PlotScale.SignAndExponent(), 0x400Au);
     EXPECT_EQ(PlotScale, ExtendedReal(1) / 0.0004);
     EXPECT_LT(PlotScale, 2500);
+    EXPECT_GT(PlotScale, 2499.9999999999);
 }
 
 TEST(PlotPixelIndex, EdgesOfTheSurface)

@@ -111,8 +111,9 @@ TEST_F(ResultFileTest, TwoRunsAppendTwoBlocks)
     EXPECT_EQ(Content(), block + block);
 }
 
-// Both kinds of failure name the file and give the system's reason in
-// English, also when the system's messages are German.
+// Both kinds of failure come only when the block is ended, name the file
+// and give the system's reason in English, also when the system's messages
+// are German.
 TEST_F(ResultFileTest, FailuresGiveTheReasonInEnglishUnderAGermanLocale)
 {
     const GermanSystemMessages german;
@@ -120,15 +121,40 @@ TEST_F(ResultFileTest, FailuresGiveTheReasonInEnglishUnderAGermanLocale)
         SCOPED_TRACE(fault.name);
         std::filesystem::remove_all("result.txt");
         const std::shared_ptr<void> inPlace = fault.make();
+        ResultFile file;
+        file.WriteHeader();
+        file.WriteRow(0.5, 0.25, 1, 2, 3);
         try {
-            ResultFile file;
-            file.WriteHeader();
             file.EndBlock();
             ADD_FAILURE() << "no error";
         } catch (const Exception& e) {
             EXPECT_EQ(e.Message, fault.message);
         }
     }
+}
+
+// The file is opened when the block is ended, not before: one that cannot
+// be opened fails that block alone, is left as it was, and the next block
+// tries the open again.
+TEST_F(ResultFileTest, AFileThatCannotBeOpenedDropsOnlyThatBlock)
+{
+    std::filesystem::create_directory("result.txt");
+    ResultFile file;
+    file.WriteHeader();
+    file.WriteRotation();
+    try {
+        file.EndBlock();
+        ADD_FAILURE() << "a directory took the block";
+    } catch (const Exception& e) {
+        EXPECT_EQ(e.Message.rfind("Cannot append to result.txt: ", 0), 0u) << e.Message;
+    }
+    EXPECT_TRUE(std::filesystem::is_directory("result.txt"));
+    EXPECT_TRUE(std::filesystem::is_empty("result.txt"));
+
+    std::filesystem::remove("result.txt");
+    file.WriteHeader();
+    file.EndBlock();
+    EXPECT_EQ(Content(), ResultHeader);
 }
 
 // A write limit ends a block's append before its first byte or inside it
@@ -267,7 +293,8 @@ TEST_F(ResultFileTest, AFileThatIsNotRegularTakesTheBlockWithNothingToFlush)
 }
 
 // The lines of a block reach the file only when the block is ended, and only
-// once; a block that is never ended is never written.
+// once; until then the file is not even made. A block that is never ended
+// is never written.
 TEST_F(ResultFileTest, OnlyAnEndedBlockIsWrittenAndOnlyOnce)
 {
     const std::string block = ResultHeader + InTextFile("0.5000000000" + Gap + "0.2500000000" + Gap + "1.0000000000" +
@@ -276,7 +303,7 @@ TEST_F(ResultFileTest, OnlyAnEndedBlockIsWrittenAndOnlyOnce)
         ResultFile file;
         file.WriteHeader();
         file.WriteRow(0.5, 0.25, 1, 2, 3);
-        EXPECT_EQ(Content(), "");
+        EXPECT_FALSE(std::filesystem::exists(dir_.Path() / "result.txt"));
         file.EndBlock();
         EXPECT_EQ(Content(), block);
         file.EndBlock();

@@ -18,7 +18,7 @@ struct OpenOrWriteFault {
     std::string message;
 };
 // POSIX: a directory, a FIFO without a reader (the open must not wait), a
-// full device. Windows: a directory, a file that another program keeps open
+// full device, and, for a user other than root, a read-only file. Windows: a directory, a file that another program keeps open
 // without sharing it, bytes that another program has locked.
 std::vector<OpenOrWriteFault> OpenAndWriteFaults();
 // The one of them that lets the open succeed and fails the write.

@@ -6,6 +6,7 @@
 #include <cstring>
 #include <fcntl.h>
 #include <filesystem>
+#include <fstream>
 #include <gtest/gtest.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
@@ -17,7 +18,7 @@
 
 std::vector<OpenOrWriteFault> OpenAndWriteFaults()
 {
-    return {
+    std::vector<OpenOrWriteFault> faults = {
         {"a directory",
          [] {
              std::filesystem::create_directory("result.txt");
@@ -35,6 +36,18 @@ std::vector<OpenOrWriteFault> OpenAndWriteFaults()
          "Cannot append to result.txt: No such device or address"},
         AWriteFault(),
     };
+    // Root writes to a file whatever its mode says.
+    if (::geteuid() != 0)
+        faults.push_back({"a read-only file",
+                          [] {
+                              std::ofstream("result.txt", std::ios::binary) << "kept as it is\n";
+                              std::filesystem::permissions("result.txt", std::filesystem::perms::owner_read |
+                                                                             std::filesystem::perms::group_read |
+                                                                             std::filesystem::perms::others_read);
+                              return std::shared_ptr<void>();
+                          },
+                          "Cannot append to result.txt: Permission denied"});
+    return faults;
 }
 
 std::string WriteFaultsUnavailable() { return ""; }

@@ -10,8 +10,8 @@
 #include "support/needs_locales.h"
 #include "support/shown_form.h"
 
-// What the translations' tests share: their fixture, the form in the user's
-// language, and the message of a click with an empty Edit4.
+// What the tests of the translated window share: their fixture, the form in
+// the user's language, and the message of a click with an empty Edit4.
 
 inline constexpr const char* Nbsp = "\u00A0";
 
