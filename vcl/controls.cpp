@@ -1,6 +1,5 @@
 #include "controls.h"
 
-#include <QAccessible>
 #include <QAction>
 #include <QCoreApplication>
 #include <QKeyEvent>
@@ -10,6 +9,7 @@
 #include <QPushButton>
 #include <QWidget>
 
+#include "accessible_changes.h"
 #include "button_widget.h"
 #include "field_widget.h"
 #include "image_view.h"
@@ -21,10 +21,16 @@ TControl::TControl(TComponent* Owner, QWidget* widget) : TComponent(Owner), widg
 
 void TControl::Dispatch(const std::function<void()>& handler) const
 {
-    if (TEventDispatcher* dispatcher = DispatcherOf(*this))
-        dispatcher->DispatchEvent(handler);
-    else
+    // What the handler changes is told to a screen reader once, as it
+    // returns or leaves, before its exception is shown (accessible_changes.h).
+    const auto held = [&handler] {
+        const AccessibleChangeHold hold;
         handler();
+    };
+    if (TEventDispatcher* dispatcher = DispatcherOf(*this))
+        dispatcher->DispatchEvent(held);
+    else
+        held();
 }
 
 void TControl::SetHint(const std::string& Hint)
@@ -90,6 +96,7 @@ std::string TEdit::GetText() const { return edit_->text().toStdString(); }
 
 void TEdit::SetText(const std::string& Text)
 {
+    AccessibleChangeHold::FieldChanging(edit_);
     edit_->setText(QString::fromStdString(Text));
     // Show the beginning of a text too long for the field, not its end.
     edit_->setCursorPosition(0);
@@ -196,11 +203,4 @@ void TImage::AddPopupMenuItem(const std::string& Caption, TNotifyEvent OnClick, 
     view_->addAction(action);
 }
 
-void TImage::DescriptionChanged() const
-{
-    // Nothing to do, and nothing made, while no screen reader listens.
-    if (!QAccessible::isActive())
-        return;
-    QAccessibleEvent event(view_, QAccessible::DescriptionChanged);
-    QAccessible::updateAccessibility(&event);
-}
+void TImage::DescriptionChanged() const { AccessibleChangeHold::DescriptionChanged(view_); }

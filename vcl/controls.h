@@ -132,7 +132,8 @@ public:
     // The description a screen reader reads, made when it asks, so that a
     // description that follows the drawing costs nothing while nobody reads
     // it; the hint when empty. DescriptionChanged tells a screen reader that
-    // is listening that it has changed.
+    // is listening that it has changed: in a control's handler once, as the
+    // handler ends (accessible_changes.h).
     std::function<std::string()> DescriptionSource;
     void DescriptionChanged() const;
 

@@ -1,7 +1,8 @@
 // What a keyboard user and a screen reader get from the window: Enter on the
 // button, the plot as the last tab stop with its menu on the keyboard, each
 // field's text whole, no selection change told when the focus moves, and the
-// click's result said once.
+// click's result said once, as it ends, after one change of each output field
+// and of the plot.
 #include <QAccessible>
 #include <QApplication>
 #include <QLineEdit>
@@ -9,6 +10,8 @@
 #include <QTest>
 #include <QTimer>
 #include <filesystem>
+#include <algorithm>
+#include <optional>
 #include <gtest/gtest.h>
 #include <string>
 #include <vector>
@@ -21,6 +24,8 @@
 #include "support/shown_form_test.h"
 #include "system_reasons.h"
 #include "temporary_directory.h"
+#include "support/accessibility_events.h"
+#include "vcl/accessible_changes.h"
 #include "vcl/announcement.h"
 
 namespace {
@@ -227,12 +232,8 @@ protected:
         }
     };
 
-    // What is said once the announcement's moment has passed.
-    int AnnouncementsAfterTheDelay()
-    {
-        QTest::qWait(AnnouncementView::Delay + 200);
-        return filter_->shown;
-    }
+    // The announcements so far: each time the notification appeared is one.
+    int Announcements() const { return filter_->shown; }
 
     std::string Expected() const
     {
@@ -249,9 +250,8 @@ TEST_F(ClickAnnouncementTest, AClickSaysTheNewPointAndTheMeasuresOnceAsTheFields
     EXPECT_TRUE(notification_->state().invisible);
     FocusOn(Form1->Button1);
     ASSERT_TRUE(Press(Qt::Key_Return).isEmpty());
-    // Not in the middle of the flood of the fields' changes.
-    EXPECT_EQ(filter_->shown, 0);
-    EXPECT_EQ(AnnouncementsAfterTheDelay(), 1);
+    // As the click ends, with no wait.
+    EXPECT_EQ(Announcements(), 1);
     EXPECT_FALSE(notification_->state().invisible);
     EXPECT_EQ(notification_->text(QAccessible::Name).toStdString(), Expected());
     EXPECT_EQ(Expected(), "New point: x = " + Form1->Edit7->GetText() + "; y = " + Form1->Edit8->GetText() +
@@ -263,17 +263,37 @@ TEST_F(ClickAnnouncementTest, AClickSaysTheNewPointAndTheMeasuresOnceAsTheFields
 
     // The same result again is said again, once.
     ASSERT_TRUE(Press(Qt::Key_Space).isEmpty());
-    EXPECT_EQ(AnnouncementsAfterTheDelay(), 2);
+    EXPECT_EQ(Announcements(), 2);
 }
 
-TEST_F(ClickAnnouncementTest, ClicksFasterThanTheAnnouncementSayOnlyTheLast)
+TEST_F(ClickAnnouncementTest, EachOfQuickClicksIsSaidAsItEndsWithItsOwnResult)
 {
     FocusOn(Form1->Button1);
     ASSERT_TRUE(Press(Qt::Key_Return).isEmpty());
+    EXPECT_EQ(Announcements(), 1);
+    const std::string first = Expected();
     Form1->Edit1->SetText("0,25");
     ASSERT_TRUE(Press(Qt::Key_Return).isEmpty());
-    EXPECT_EQ(AnnouncementsAfterTheDelay(), 1);
+    EXPECT_EQ(Announcements(), 2);
+    EXPECT_NE(Expected(), first);
     EXPECT_EQ(notification_->text(QAccessible::Name).toStdString(), Expected());
+}
+
+// What one handler asks to be said twice is said once, with the last text;
+// asked outside a handler it is said at once.
+TEST_F(ClickAnnouncementTest, AnnouncementsAskedInOneHandlerAreSaidOnceWithTheLast)
+{
+    {
+        const AccessibleChangeHold hold;
+        Form1->Announce("first");
+        Form1->Announce("second");
+        EXPECT_EQ(Announcements(), 0);
+    }
+    EXPECT_EQ(Announcements(), 1);
+    EXPECT_EQ(notification_->text(QAccessible::Name), "second");
+    Form1->Announce("third");
+    EXPECT_EQ(Announcements(), 2);
+    EXPECT_EQ(notification_->text(QAccessible::Name), "third");
 }
 
 TEST_F(ClickAnnouncementTest, ARefusedClickAndAFailedWriteSayItOnlyInTheirBox)
@@ -281,7 +301,7 @@ TEST_F(ClickAnnouncementTest, ARefusedClickAndAFailedWriteSayItOnlyInTheirBox)
     FocusOn(Form1->Button1);
     Form1->Edit3->SetText("abc");
     EXPECT_EQ(Press(Qt::Key_Return).size(), 1);
-    EXPECT_EQ(AnnouncementsAfterTheDelay(), 0);
+    EXPECT_EQ(Announcements(), 0);
 
     Form1->Edit3->SetText("1");
     std::filesystem::create_directory(dir_.Path() / "result.txt");
@@ -295,7 +315,99 @@ TEST_F(ClickAnnouncementTest, ARefusedClickAndAFailedWriteSayItOnlyInTheirBox)
         EXPECT_EQ(Press(Qt::Key_Return), QStringList{QString::fromStdString(fault.message)});
         EXPECT_TRUE(Clicked());
     }
-    EXPECT_EQ(AnnouncementsAfterTheDelay(), 0);
+    EXPECT_EQ(Announcements(), 0);
+}
+
+// What reaches a screen reader of one click, counted on the way to it.
+class ClickEventsTest : public ClickAnnouncementTest {
+protected:
+    void SetUp() override
+    {
+        if (const std::string why = AccessibilityEvents::Unavailable(); !why.empty())
+            GTEST_SKIP() << why;
+        ClickAnnouncementTest::SetUp();
+        events_.emplace();
+        FocusOn(Form1->Button1);
+        events_->Clear();
+    }
+    void TearDown() override
+    {
+        events_.reset();
+        ClickAnnouncementTest::TearDown();
+    }
+
+    static std::vector<TEdit*> Outputs() { return {Form1->Edit7, Form1->Edit8, Form1->Edit9, Form1->Edit10}; }
+
+    // Where in the events the last one about the object is; -1 if none.
+    int LastAbout(const QObject* object) const
+    {
+        const auto& all = events_->All();
+        for (int i = static_cast<int>(all.size()) - 1; i >= 0; --i)
+            if (all[i].object == object)
+                return i;
+        return -1;
+    }
+
+    std::optional<AccessibilityEvents> events_;
+};
+
+TEST_F(ClickEventsTest, AClickTellsEachOutputFieldAndThePlotOnceAndThenItsAnnouncement)
+{
+    ASSERT_TRUE(Press(Qt::Key_Return).isEmpty());
+    for (TEdit* field : Outputs()) {
+        SCOPED_TRACE(field->Name());
+        EXPECT_EQ(events_->About(field->Widget()), 1);
+        EXPECT_EQ(events_->About(field->Widget(), QAccessible::TextUpdated), 1);
+    }
+    const QWidget* plot = Form1->Image1->Widget();
+    EXPECT_EQ(events_->About(plot), 1);
+    EXPECT_EQ(events_->About(plot, QAccessible::DescriptionChanged), 1);
+    // The announcement comes after them all.
+    const QObject* notification = notification_->object();
+    ASSERT_EQ(events_->About(notification, QAccessible::ObjectShow), 1);
+    EXPECT_LT(LastAbout(plot), LastAbout(notification));
+    for (TEdit* field : Outputs())
+        EXPECT_LT(LastAbout(field->Widget()), LastAbout(notification)) << field->Name();
+    EXPECT_LT(events_->All().size(), 20u) << "events of one click";
+}
+
+// The change that is told is the one from the text before the click to the
+// text after it, where the cursor shows the beginning of the text.
+TEST_F(ClickEventsTest, TheToldChangeGoesFromTheTextBeforeTheClickToTheTextAfter)
+{
+    ASSERT_TRUE(Press(Qt::Key_Return).isEmpty());
+    const auto& all = events_->All();
+    const auto told = std::find_if(all.begin(), all.end(), [](const AccessibilityEvents::Event& e) {
+        return e.object == Form1->Edit9->Widget() && e.type == QAccessible::TextUpdated;
+    });
+    ASSERT_NE(told, all.end());
+    EXPECT_EQ(told->removed, "SqT");
+    EXPECT_EQ(told->inserted.toStdString(), Form1->Edit9->GetText());
+    EXPECT_EQ(told->cursor, 0);
+
+    // The same click again changes no field's text: nothing is told of them.
+    events_->Clear();
+    ASSERT_TRUE(Press(Qt::Key_Return).isEmpty());
+    for (TEdit* field : Outputs())
+        EXPECT_EQ(events_->About(field->Widget()), 0) << field->Name();
+    EXPECT_EQ(Announcements(), 2);
+}
+
+// A refused click ends before any field is given a text; its box is told as
+// Qt tells it, and the hold is gone once the click has ended.
+TEST_F(ClickEventsTest, ARefusedClickTellsNoFieldAndLeavesNothingHeld)
+{
+    Form1->Edit3->SetText("abc");
+    FocusOn(Form1->Button1);
+    events_->Clear();
+    EXPECT_EQ(Press(Qt::Key_Return).size(), 1);
+    for (TEdit* field : Outputs())
+        EXPECT_EQ(events_->About(field->Widget()), 0) << field->Name();
+    EXPECT_FALSE(AccessibleChangeHold::Holding());
+    // Outside a click a field tells its change as Qt does.
+    events_->Clear();
+    Form1->Edit7->SetText("1,5");
+    EXPECT_GE(events_->About(Form1->Edit7->Widget(), QAccessible::TextUpdated), 1);
 }
 
 TEST_F(KeyboardAndReaderTest, TheWindowSaysWhichProgramItIsWhileItsCaptionStaysForm1)
