@@ -7,11 +7,15 @@
 # values that the output fields then show, the plot as the stop after the
 # last field with its newest point, its menu from the menu key and from
 # Shift+F10, and the window named after the program.
-# Usage: screen_reader_test.sh PROGRAM de|en
+# Then 20 quick Returns: the last click said within 3 s of its key, the focus
+# after them named within 1 s of the Tab. With BENCH (bench_reader_click) it
+# prints, not checks, what a click costs with Orca listening and without.
+# Usage: screen_reader_test.sh PROGRAM de|en [BENCH]
 # Exits with 77 (skipped), saying why, where Orca cannot run or start.
 set -euo pipefail
 program=$(realpath "$1")
 language=$2
+bench=${3:+$(realpath "$3")}
 here=$(cd "$(dirname "$0")" && pwd)
 source "$here/reader_session.sh"
 
@@ -114,9 +118,8 @@ field_said_once() {
 
 cd "$work"
 # The keys, each with what Orca says last for it, which it is given time to
-# say (and then to deal with all it was given) before the next key: a click
-# is said a moment after it is done, and on a loaded machine Orca took more
-# than 5 s to say it.
+# say (and then to deal with all it was given) before the next key: on a
+# loaded machine Orca once took more than 5 s to say a click.
 name() { literal "$1 $text."; }
 pattern=$(literal "$announcement" | sed 's/%s/.*/g')
 reader_mark                  # 0: the window and its first field
@@ -139,6 +142,26 @@ press "$(literal "$plot")" Escape         # 15: back on the plot
 press "$(literal "$copy")" shift+F10 Down # 16: its menu again
 press "$(literal "$plot")" Escape         # 17
 press "$(name "${names[0]}")" Tab         # 18: around to the first field
+press "$(literal "$button")" Tab Tab Tab Tab Tab Tab  # 19: on to Button1
+# 20: a student's quick clicks, 20 Returns 100 ms apart (the pace of the
+# keys, not a wait), then at once a Tab to the first output field: the last
+# click is said within 3 s of its key and the field within 1 s of the Tab.
+reader_mark
+if [ -z "$reader_late" ]; then
+  for i in $(seq 20); do
+    last_return=$(date +%H:%M:%S.%6N)
+    xdotool key Return
+    sleep 0.1
+  done
+fi
+press "$(name "${names[6]}")" Tab        # 21: New point x
+# The benchmark's window and what Orca says of it come after the checks' keys.
+reader_mark
+if [ -n "$bench" ] && [ -z "$reader_late" ]; then
+  with=$(QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 "$bench" 101 2>/dev/null | tail -n 1 || true)
+  # Without the session's buses Qt finds no screen reader to tell.
+  without=$(env -u DBUS_SESSION_BUS_ADDRESS -u AT_SPI_BUS_ADDRESS "$bench" 101 2>/dev/null | tail -n 1 || true)
+fi
 finish_reader
 [ -z "$reader_late" ] || fail "$reader_late"
 
@@ -190,6 +213,37 @@ done
 # Past the plot the focus wraps to the first field.
 said=$(said_after 18)
 grep -qxF "${names[0]} $text." <<<"$said" || { fail "Tab after the plot did not reach P1 x"; show "$said"; }
+
+# The quick clicks: when the last one and the focus after them were said,
+# in seconds after their keys.
+seconds_after() {
+  LC_ALL=C awk -v from="$1" 'function s(t, p) { split(t, p, ":"); return p[1] * 3600 + p[2] * 60 + p[3] }
+    { d = s($1) - s(from); if (d >= 0) { printf "%.2f\n", d; exit } }'
+}
+if [ -n "${last_return:-}" ]; then
+  clicked=$(spoken_with_times | grep -E "^[^ ]* .*$pattern" | seconds_after "$last_return" || true)
+  if [ -z "$clicked" ] || LC_ALL=C awk -v d="$clicked" 'BEGIN { exit !(d > 3) }'; then
+    fail "the last of 20 quick clicks was not said within 3 s of its key (${clicked:-never})"
+    show "$(said_after 20)"
+  fi
+  burst=$(said_after 20 | grep -cE "$pattern" || true)
+  tab=${reader_marks[21]}
+  focused=$(spoken_with_times | grep -F " ${names[6]} $text." | seconds_after "$tab" || true)
+  if [ -z "$focused" ] || LC_ALL=C awk -v d="$focused" 'BEGIN { exit !(d > 1) }'; then
+    fail "after 20 quick clicks the Tab's focus was not named within 1 s (${focused:-never})"
+    show "$(said_after 21)"
+  fi
+  echo "20 quick clicks ($language): $burst of them said, the last ${clicked:-never} s after its key;" \
+    "the focus after them named ${focused:-never} s after the Tab"
+fi
+
+if [ -n "${with:-}" ] && [ -n "${without:-}" ]; then
+  echo "with Orca listening, $with"
+  echo "without a screen reader, $without"
+  median() { sed -n 's/.*median \([0-9.]*\) us.*/\1/p'; }
+  LC_ALL=C awk -v a="$(median <<<"$with")" -v b="$(median <<<"$without")" \
+    'BEGIN { if (a > 0 && b > 0) printf "a click with Orca listening costs %.2f times one without\n", a / b }'
+fi
 
 if [ "$failures" -gt 0 ]; then
   echo "--- what Orca said ($language) ---"
