@@ -40,6 +40,11 @@ void TControl::SetHint(const std::string& Hint)
     widget_->setAccessibleDescription(QString::fromStdString(Hint));
 }
 
+void TControl::SetAccessibleDescription(const std::string& Description)
+{
+    widget_->setAccessibleDescription(QString::fromStdString(Description));
+}
+
 void TControl::SetAccessibleName(const std::string& Name)
 {
     accessibleName_ = Name;

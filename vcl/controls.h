@@ -32,6 +32,9 @@ public:
     // What a screen reader calls the control.
     std::string GetAccessibleName() const { return accessibleName_; }
     virtual void SetAccessibleName(const std::string& Name);
+    // What a screen reader reads as the description in place of the hint,
+    // which the tooltip keeps; SetHint makes it the hint again.
+    void SetAccessibleDescription(const std::string& Description);
 
     QWidget* Widget() const { return widget_; }
 

@@ -63,9 +63,13 @@ protected:
     TemporaryWorkingDirectory dir_{"keyboard-and-reader-test"};
 };
 
-TEST_F(KeyboardAndReaderTest, TheWindowOpensWithTheFocusOnTheFirstField)
+TEST_F(KeyboardAndReaderTest, TheWindowOpensWithTheFocusOnTheFirstFieldItsTextSelected)
 {
-    EXPECT_EQ(QApplication::focusWidget(), Form1->Edit1->Widget());
+    ASSERT_EQ(QApplication::focusWidget(), Form1->Edit1->Widget());
+    EXPECT_EQ(static_cast<QLineEdit*>(Form1->Edit1->Widget())->selectedText(), "0,5");
+    // Typing replaces it: "7" is 7, not 70,5.
+    QTest::keyClicks(QApplication::focusWidget(), "7");
+    EXPECT_EQ(Form1->Edit1->GetText(), "7");
 }
 
 TEST_F(KeyboardAndReaderTest, EnterOnTheFocusedButtonPressesItAndTheFocusGoesOnAsBefore)
@@ -408,6 +412,42 @@ TEST_F(ClickEventsTest, ARefusedClickTellsNoFieldAndLeavesNothingHeld)
     events_->Clear();
     Form1->Edit7->SetText("1,5");
     EXPECT_GE(events_->About(Form1->Edit7->Widget(), QAccessible::TextUpdated), 1);
+}
+
+// The output fields' names stand in their texts until the first click.
+TEST_F(KeyboardAndReaderTest, BeforeTheFirstClickEachOutputFieldSaysThatNoClickHasRun)
+{
+    const std::string notYet = "No click has run yet: the field shows its name, not a value.";
+    for (TEdit* output : {Form1->Edit7, Form1->Edit8, Form1->Edit9, Form1->Edit10}) {
+        SCOPED_TRACE(output->Name());
+        const QString description =
+            QAccessible::queryAccessibleInterface(output->Widget())->text(QAccessible::Description);
+        EXPECT_EQ(description.toStdString(), output->GetHint() + ". " + notYet);
+        EXPECT_EQ(output->Widget()->toolTip().contains(QString::fromStdString(notYet)), false);
+    }
+    FocusOn(Form1->Button1);
+    ASSERT_TRUE(Press(Qt::Key_Return).isEmpty());
+    for (TEdit* output : {Form1->Edit7, Form1->Edit8, Form1->Edit9, Form1->Edit10})
+        EXPECT_EQ(QAccessible::queryAccessibleInterface(output->Widget())->text(QAccessible::Description).toStdString(),
+                  output->GetHint())
+            << output->Name();
+    // A refused click leaves them as they are.
+    Form1->Edit1->SetText("abc");
+    EXPECT_EQ(Press(Qt::Key_Return).size(), 1);
+    EXPECT_EQ(QAccessible::queryAccessibleInterface(Form1->Edit7->Widget())->text(QAccessible::Description).toStdString(),
+              Form1->Edit7->GetHint());
+}
+
+// result.txt goes to the folder the program was started in.
+TEST_F(KeyboardAndReaderTest, ButtonOnesDescriptionNamesTheFolderOfResultTxt)
+{
+    const QString description =
+        QAccessible::queryAccessibleInterface(Form1->Button1->Widget())->text(QAccessible::Description);
+    const std::string folder = std::filesystem::current_path().make_preferred().string();
+    EXPECT_EQ(folder, std::filesystem::path(dir_.Path()).make_preferred().string());
+    EXPECT_TRUE(description.endsWith(QString::fromStdString(". result.txt is in the folder " + folder + ".")))
+        << description.toStdString();
+    EXPECT_TRUE(description.startsWith("Runs 20 iterations")) << description.toStdString();
 }
 
 TEST_F(KeyboardAndReaderTest, TheWindowSaysWhichProgramItIsWhileItsCaptionStaysForm1)
