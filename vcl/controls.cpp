@@ -14,6 +14,7 @@
 #include "field_widget.h"
 #include "image_view.h"
 #include "line_edit_accessible.h"
+#include "menu_item_accessible.h"
 #include "qt_colors.h"
 #include "platform/screen.h"
 
@@ -201,6 +202,7 @@ void TImage::AddPopupMenuItem(const std::string& Caption, TNotifyEvent OnClick, 
     auto* action = new QAction(QString::fromStdString(Caption), view_);
     QObject::connect(action, &QAction::triggered, [this, OnClick] { Dispatch([this, &OnClick] { OnClick(this); }); });
     if (!ShortCut.empty()) {
+        InstallShortcutMenuItemAccessible();
         action->setShortcut(QKeySequence(QString::fromStdString(ShortCut), QKeySequence::PortableText));
         action->setShortcutContext(Qt::WindowShortcut);
         new ShortcutPrecedence(action);

@@ -5,6 +5,8 @@
 // and of the plot.
 #include <QAccessible>
 #include <QApplication>
+#include <QContextMenuEvent>
+#include <QElapsedTimer>
 #include <QLineEdit>
 #include <QMenu>
 #include <QTest>
@@ -122,10 +124,20 @@ TEST_F(KeyboardAndReaderTest, TheMenuKeyAndShiftF10OpenThePlotsMenuWhenItHasTheF
         ASSERT_EQ(QApplication::focusWidget(), Form1->Image1->Widget());
 
         QStringList shown;
+        QString current = "none";
+        QElapsedTimer open;
         QTimer watcher;
         watcher.setInterval(5);
-        QObject::connect(&watcher, &QTimer::timeout, [&shown] {
+        QObject::connect(&watcher, &QTimer::timeout, [&shown, &current, &open] {
             if (auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget())) {
+                // Current once the menu is on the screen; closed without one
+                // only when none has come within the deadline.
+                if (!open.isValid())
+                    open.start();
+                if (!menu->activeAction() && open.elapsed() < 5000)
+                    return;
+                if (menu->activeAction())
+                    current = menu->activeAction()->text();
                 for (const QAction* action : menu->actions())
                     shown << action->text();
                 menu->close();
@@ -134,9 +146,84 @@ TEST_F(KeyboardAndReaderTest, TheMenuKeyAndShiftF10OpenThePlotsMenuWhenItHasTheF
         watcher.start();
         QTest::keyClick(Form1->Image1->Widget(), k.key, k.modifiers);
         EXPECT_EQ(shown, (QStringList{"Copy plot", "Save plot as…", "Convergence…"}));
+        EXPECT_EQ(current, "Copy plot");
         // The window keeps the plot as its focus, for when it is active again.
         EXPECT_EQ(Form1->Window()->focusWidget(), Form1->Image1->Widget());
     }
+}
+
+// Orca speaks a menu item's name and description; Qt's own item gives the
+// shortcut only as a key binding, which Orca does not speak.
+TEST_F(KeyboardAndReaderTest, ThePlotsMenuItemsSayTheirShortcutsToAScreenReader)
+{
+    struct Item {
+        QString name, description;
+        QAccessible::Role role;
+        bool focused;
+    };
+    std::vector<Item> items;
+    QStringList keyBindings;
+    QElapsedTimer open;
+    QTimer watcher;
+    watcher.setInterval(5);
+    QObject::connect(&watcher, &QTimer::timeout, [&] {
+        if (auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget())) {
+            // Read once its first item is current (see the test above).
+            if (!open.isValid())
+                open.start();
+            if (!menu->activeAction() && open.elapsed() < 5000)
+                return;
+            QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(menu);
+            for (int i = 0; i < accessible->childCount(); ++i) {
+                QAccessibleInterface* item = accessible->child(i);
+                items.push_back({item->text(QAccessible::Name), item->text(QAccessible::Description), item->role(),
+                                 item->state().focused != 0});
+                if (QAccessibleActionInterface* actions = item->actionInterface(); actions && i == 2) {
+                    keyBindings = actions->keyBindingsForAction(QAccessibleActionInterface::pressAction());
+                    EXPECT_EQ(item->parent()->object(), menu);
+                    EXPECT_FALSE(item->rect().isEmpty());
+                }
+            }
+            menu->close();
+        }
+    });
+    watcher.start();
+    FocusOn(Form1->Image1);
+    QTest::keyClick(Form1->Image1->Widget(), Qt::Key_Menu);
+    ASSERT_EQ(items.size(), 3u);
+    const std::vector<std::pair<QString, QString>> expected = {
+        {"Copy plot", ""}, {"Save plot as…", ""}, {"Convergence…", "Ctrl+K"}};
+    for (size_t i = 0; i < expected.size(); ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(items[i].name, expected[i].first);
+        EXPECT_EQ(items[i].description, expected[i].second);
+        EXPECT_EQ(items[i].role, QAccessible::MenuItem);
+        EXPECT_EQ(items[i].focused, i == 0);
+    }
+    EXPECT_EQ(keyBindings, QStringList{"Ctrl+K"});
+}
+
+// Opened by the mouse, the menu has no current item until the pointer or a key gives it one.
+TEST_F(KeyboardAndReaderTest, ThePlotsMenuFromTheMouseOpensWithoutACurrentItem)
+{
+    bool seen = false;
+    QAction* current = nullptr;
+    QTimer watcher;
+    watcher.setInterval(5);
+    QObject::connect(&watcher, &QTimer::timeout, [&seen, &current] {
+        if (auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget())) {
+            seen = true;
+            current = menu->activeAction();
+            menu->close();
+        }
+    });
+    watcher.start();
+    const QPoint pos(300, 200);
+    QWidget* plot = Form1->Image1->Widget();
+    QContextMenuEvent rightClick(QContextMenuEvent::Mouse, pos, plot->mapToGlobal(pos));
+    QApplication::sendEvent(plot, &rightClick);
+    EXPECT_TRUE(seen);
+    EXPECT_EQ(current, nullptr);
 }
 
 // The texts where Qt 6.4's own line edit ended the attribute runs short.

@@ -6,7 +6,8 @@
 # focus moves on, a click by Space and by Return each said once with the
 # values that the output fields then show, the plot as the stop after the
 # last field with its newest point, its menu from the menu key and from
-# Shift+F10, and the window named after the program.
+# Shift+F10 saying its first item as it opens and the chart's item with its
+# shortcut, and the window named after the program.
 # Then 20 quick Returns: the last click said within 3 s of its key, the focus
 # after them named within 1 s of the Tab. With BENCH (bench_reader_click) it
 # prints, not checks, what a click costs with Orca listening and without.
@@ -63,7 +64,7 @@ fi
 case "$language" in
   de)
     locale=de_DE.UTF-8 numbers=de_DE.UTF-8 text=Text selected=ausgewählt unselected='nicht mehr ausgewählt'
-    button='Button1: ausführen Druckknopf.' plot='Diagramm Bild.' copy='Diagramm kopieren.'
+    button='Button1: ausführen Druckknopf.' plot='Diagramm Bild.' copy='Diagramm kopieren.' chart='Konvergenz…' shortcut='Strg+K.'
     announcement='Neuer Punkt: x = %s; y = %s. Dreiecksfläche (SqT): %s. Längste Seite zum Quadrat (Sq): %s.'
     newest='Neuester Punkt: x = %s; y = %s;'
     names=('P1 x' 'P1 y' 'P2 x' 'P2 y' 'P3 x' 'P3 y' 'Neuer Punkt x' 'Neuer Punkt y' 'Dreiecksfläche (SqT)'
@@ -72,7 +73,7 @@ case "$language" in
   en)
     # English texts with German numbers, so that the default texts convert.
     locale=en_US.UTF-8 numbers=de_DE.UTF-8 text=text selected=selected unselected=unselected
-    button='Button1: run push button.' plot='Plot image.' copy='Copy plot.'
+    button='Button1: run push button.' plot='Plot image.' copy='Copy plot.' chart='Convergence…' shortcut='Ctrl+K.'
     announcement='New point: x = %s; y = %s. Triangle area (SqT): %s. Longest side squared (Sq): %s.'
     newest='Newest point: x = %s; y = %s;'
     names=('P1 x' 'P1 y' 'P2 x' 'P2 y' 'P3 x' 'P3 y' 'New point x' 'New point y' 'Triangle area (SqT)'
@@ -137,9 +138,9 @@ for i in 6 7 8 9; do         # 9-12: the four output fields
   press "$(name "${names[$i]}")" Tab
 done
 press "$(literal "$plot")" Tab            # 13: the plot
-press "$(literal "$copy")" Menu Down      # 14: its menu, its first item
+press "$(literal "$copy")" Menu           # 14: its menu, its first item said as it opens
 press "$(literal "$plot")" Escape         # 15: back on the plot
-press "$(literal "$copy")" shift+F10 Down # 16: its menu again
+press "$(literal "$copy")" shift+F10      # 16: its menu again
 press "$(literal "$plot")" Escape         # 17
 press "$(name "${names[0]}")" Tab         # 18: around to the first field
 press "$(literal "$button")" Tab Tab Tab Tab Tab Tab  # 19: on to Button1
@@ -155,6 +156,10 @@ if [ -z "$reader_late" ]; then
   done
 fi
 press "$(name "${names[6]}")" Tab        # 21: New point x
+press "$(literal "$plot")" Tab Tab Tab Tab  # 22: the plot
+press "$(literal "$copy")" Menu           # 23: its menu
+press "$(literal "$shortcut")" Up         # 24: its last item, the chart, and its shortcut
+press "$(literal "$plot")" Escape         # 25
 # The benchmark's window and what Orca says of it come after the checks' keys.
 reader_mark
 if [ -n "$bench" ] && [ -z "$reader_late" ]; then
@@ -209,6 +214,13 @@ for step in 14 16; do
   said=$(said_after "$step")
   grep -qxF "$copy" <<<"$said" || { fail "the plot's menu did not open from the keyboard (step $step)"; show "$said"; }
 done
+
+# The menu says its first item as it opens; the chart's item says its shortcut.
+said=$(said_after 23)
+grep -qxF "$copy" <<<"$said" || { fail "the plot's menu did not say its first item as it opened"; show "$said"; }
+said=$(said_after 24)
+{ grep -qxF "$chart" <<<"$said" && grep -qxF "$shortcut" <<<"$said"; } ||
+  { fail "the chart's item did not say '$chart' and its shortcut '$shortcut'"; show "$said"; }
 
 # Past the plot the focus wraps to the first field.
 said=$(said_after 18)
