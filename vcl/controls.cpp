@@ -115,7 +115,7 @@ void TEdit::SetFocus()
     edit_->setFocus(Qt::OtherFocusReason);
 }
 
-void TEdit::SelectAll() { edit_->selectAll(); }
+void TEdit::SelectAll() { static_cast<FieldWidget*>(edit_)->SelectAllUnannounced(); }
 
 TButton::TButton(TComponent* Owner, QWidget* parent)
     : TControl(Owner, new ButtonWidget(parent)), button_(static_cast<QPushButton*>(Widget()))

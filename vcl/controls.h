@@ -68,6 +68,9 @@ public:
 
     // Gives the field the keyboard focus, and its window the activation.
     void SetFocus();
+    // Selects the whole text without telling a screen reader of the change:
+    // when the field takes the focus, or has it, the reader is told its text
+    // and that it is selected with the focus (field_widget.h).
     void SelectAll();
 
 private:

@@ -495,6 +495,11 @@ TEST_F(ClickEventsTest, ARefusedClickTellsNoFieldAndLeavesNothingHeld)
     for (TEdit* field : Outputs())
         EXPECT_EQ(events_->About(field->Widget()), 0) << field->Name();
     EXPECT_FALSE(AccessibleChangeHold::Holding());
+    // Back in its field, its text selected, which the focus says: no
+    // selection change is told on its own.
+    EXPECT_EQ(Form1->Window()->focusWidget(), Form1->Edit3->Widget());
+    EXPECT_EQ(static_cast<QLineEdit*>(Form1->Edit3->Widget())->selectedText(), "abc");
+    EXPECT_EQ(events_->About(Form1->Edit3->Widget(), QAccessible::TextSelectionChanged), 0);
     // Outside a click a field tells its change as Qt does.
     events_->Clear();
     Form1->Edit7->SetText("1,5");

@@ -7,7 +7,8 @@
 # values that the output fields then show, the plot as the stop after the
 # last field with its newest point, its menu from the menu key and from
 # Shift+F10 saying its first item as it opens and the chart's item with its
-# shortcut, and the window named after the program.
+# shortcut, a refused value said once in its box and once back in its
+# field, and the window named after the program.
 # Then 20 quick Returns: the last click said within 3 s of its key, the focus
 # after them named within 1 s of the Tab. With BENCH (bench_reader_click) it
 # prints, not checks, what a click costs with Orca listening and without.
@@ -65,6 +66,7 @@ case "$language" in
   de)
     locale=de_DE.UTF-8 numbers=de_DE.UTF-8 text=Text selected=ausgewählt unselected='nicht mehr ausgewählt'
     button='Button1: ausführen Druckknopf.' plot='Diagramm Bild.' copy='Diagramm kopieren.' chart='Konvergenz…' shortcut='Strg+K.'
+    not_yet='Noch kein Klick ist gelaufen: Das Feld zeigt seinen Namen, keinen Wert.'
     announcement='Neuer Punkt: x = %s; y = %s. Dreiecksfläche (SqT): %s. Längste Seite zum Quadrat (Sq): %s.'
     newest='Neuester Punkt: x = %s; y = %s;'
     names=('P1 x' 'P1 y' 'P2 x' 'P2 y' 'P3 x' 'P3 y' 'Neuer Punkt x' 'Neuer Punkt y' 'Dreiecksfläche (SqT)'
@@ -74,6 +76,7 @@ case "$language" in
     # English texts with German numbers, so that the default texts convert.
     locale=en_US.UTF-8 numbers=de_DE.UTF-8 text=text selected=selected unselected=unselected
     button='Button1: run push button.' plot='Plot image.' copy='Copy plot.' chart='Convergence…' shortcut='Ctrl+K.'
+    not_yet='No click has run yet: the field shows its name, not a value.'
     announcement='New point: x = %s; y = %s. Triangle area (SqT): %s. Longest side squared (Sq): %s.'
     newest='Newest point: x = %s; y = %s;'
     names=('P1 x' 'P1 y' 'P2 x' 'P2 y' 'P3 x' 'P3 y' 'New point x' 'New point y' 'Triangle area (SqT)'
@@ -128,23 +131,27 @@ LC_NUMERIC=$numbers QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 "$program" >"$work/progra
 app=$!
 wait_for_window Form1 >/dev/null
 reader_settle "$(name "${names[0]}")"
-for i in 1 2 3 4 5; do       # 1-5: P1 y to P3 y
+# 1-3: before the first click, the last output field says that no click has run yet
+press "$(literal "$plot")" shift+Tab
+press "$(name "${names[9]}")" shift+Tab
+press "$(name "${names[0]}")" Tab Tab
+for i in 1 2 3 4 5; do       # 4-8: P1 y to P3 y
   press "$(name "${names[$i]}")" Tab
 done
-press "$(literal "$button")" Tab          # 6: Button1
-press ".*$pattern.*" space                # 7: a click
-press ".*$pattern.*" Return               # 8: a click
-for i in 6 7 8 9; do         # 9-12: the four output fields
+press "$(literal "$button")" Tab          # 9: Button1
+press ".*$pattern.*" space                # 10: a click
+press ".*$pattern.*" Return               # 11: a click
+for i in 6 7 8 9; do         # 12-15: the four output fields
   press "$(name "${names[$i]}")" Tab
 done
-press "$(literal "$plot")" Tab            # 13: the plot
-press "$(literal "$copy")" Menu           # 14: its menu, its first item said as it opens
-press "$(literal "$plot")" Escape         # 15: back on the plot
-press "$(literal "$copy")" shift+F10      # 16: its menu again
-press "$(literal "$plot")" Escape         # 17
-press "$(name "${names[0]}")" Tab         # 18: around to the first field
-press "$(literal "$button")" Tab Tab Tab Tab Tab Tab  # 19: on to Button1
-# 20: a student's quick clicks, 20 Returns 100 ms apart (the pace of the
+press "$(literal "$plot")" Tab            # 16: the plot
+press "$(literal "$copy")" Menu           # 17: its menu, its first item said as it opens
+press "$(literal "$plot")" Escape         # 18: back on the plot
+press "$(literal "$copy")" shift+F10      # 19: its menu again
+press "$(literal "$plot")" Escape         # 20
+press "$(name "${names[0]}")" Tab         # 21: around to the first field
+press "$(literal "$button")" Tab Tab Tab Tab Tab Tab  # 22: on to Button1
+# 23: a student's quick clicks, 20 Returns 100 ms apart (the pace of the
 # keys, not a wait), then at once a Tab to the first output field: the last
 # click is said within 3 s of its key and the field within 1 s of the Tab.
 reader_mark
@@ -155,11 +162,18 @@ if [ -z "$reader_late" ]; then
     sleep 0.1
   done
 fi
-press "$(name "${names[6]}")" Tab        # 21: New point x
-press "$(literal "$plot")" Tab Tab Tab Tab  # 22: the plot
-press "$(literal "$copy")" Menu           # 23: its menu
-press "$(literal "$shortcut")" Up         # 24: its last item, the chart, and its shortcut
-press "$(literal "$plot")" Escape         # 25
+press "$(name "${names[6]}")" Tab        # 24: New point x
+press "$(literal "$plot")" Tab Tab Tab Tab  # 25: the plot
+press "$(literal "$copy")" Menu           # 26: its menu
+press "$(literal "$shortcut")" Up         # 27: its last item, the chart, and its shortcut
+press "$(literal "$plot")" Escape         # 28
+press "$(name "${names[0]}")" Tab         # 29: P1 x
+reader_mark                               # 30: a value that is no number
+[ -n "$reader_late" ] || xdotool type abc
+reader_settle 'c *'
+press "$(literal "$button")" Tab Tab Tab Tab Tab Tab  # 31: Button1
+press ".*abc.*" Return                    # 32: refused, in its box
+press "$(name "${names[0]}")" Return      # 33: the box's OK, the focus back in P1 x
 # The benchmark's window and what Orca says of it come after the checks' keys.
 reader_mark
 if [ -n "$bench" ] && [ -z "$reader_late" ]; then
@@ -176,17 +190,23 @@ field_said_once "$said" "${names[0]}" "0,5"
 
 inputs=('0,5' '0,3' '1' '1,1' '0,9' '1')
 for i in 1 2 3 4 5; do
-  field_said_once "$(said_after "$i")" "${names[$i]}" "${inputs[$i]}"
+  field_said_once "$(said_after $((i + 3)))" "${names[$i]}" "${inputs[$i]}"
 done
 
-said=$(said_after 6)
+# Before the first click the output field says that it holds no value yet.
+said=$(said_after 2)
+grep -qxF "${names[9]} $text." <<<"$said" || { fail "Shift+Tab past the plot did not reach ${names[9]}"; show "$said"; }
+grep -qF "$not_yet" <<<"$said" || { fail "before the first click ${names[9]} did not say: $not_yet"; show "$said"; }
+if said_after 12 | grep -qF "$not_yet"; then fail "after a click the output fields still said: $not_yet"; fi
+
+said=$(said_after 9)
 grep -qxF "$button" <<<"$said" || { fail "Button1 was not said"; show "$said"; }
 if grep -qF "$unselected" <<<"$said"; then fail "'$unselected' before Button1"; fi
 
 # The output fields' values, as Orca reads them on Tab.
 outputs=()
 for i in 6 7 8 9; do
-  said=$(said_after $((i + 3)))
+  said=$(said_after $((i + 6)))
   value=$(grep -xE "[-+0-9,.EINFNA]+ $selected\." <<<"$said" | head -n1 | sed "s/ $selected\.\$//" || true)
   [ -n "$value" ] || { fail "${names[$i]}: no value was said"; show "$said"; }
   field_said_once "$said" "${names[$i]}" "$value"
@@ -196,56 +216,69 @@ done
 # A click by Space, then by Return: each said once, with those values, and
 # neither said again later.
 expected=$(printf "$announcement" "${outputs[@]}")
-for step in 7 8; do
+for step in 10 11; do
   said=$(said_after "$step")
   count=$(grep -cE "$pattern" <<<"$said" || true)
-  [ "$count" -eq 1 ] || { fail "click $((step - 6)) on Button1 was said $count times, not once"; show "$said"; }
-  grep -qF "$expected" <<<"$said" || { fail "click $((step - 6)) did not say: $expected"; show "$said"; }
+  [ "$count" -eq 1 ] || { fail "click $((step - 9)) on Button1 was said $count times, not once"; show "$said"; }
+  grep -qF "$expected" <<<"$said" || { fail "click $((step - 9)) did not say: $expected"; show "$said"; }
 done
-count=$(for step in $(seq 7 18); do said_after "$step"; done | grep -cE "$pattern" || true)
+count=$(for step in $(seq 10 21); do said_after "$step"; done | grep -cE "$pattern" || true)
 [ "$count" -eq 2 ] || fail "the two clicks were said $count times from the first to the end"
 
 # The plot: the stop after the last field, with the newest point, and its menu.
-said=$(said_after 13)
+said=$(said_after 16)
 grep -qxF "$plot" <<<"$said" || { fail "the plot's stop was not said"; show "$said"; }
 grep -qF "$(printf "$newest" "${outputs[0]}" "${outputs[1]}")" <<<"$said" ||
   { fail "the plot's description did not say the newest point"; show "$said"; }
-for step in 14 16; do
+for step in 17 19; do
   said=$(said_after "$step")
   grep -qxF "$copy" <<<"$said" || { fail "the plot's menu did not open from the keyboard (step $step)"; show "$said"; }
 done
 
 # The menu says its first item as it opens; the chart's item says its shortcut.
-said=$(said_after 23)
+said=$(said_after 26)
 grep -qxF "$copy" <<<"$said" || { fail "the plot's menu did not say its first item as it opened"; show "$said"; }
-said=$(said_after 24)
+said=$(said_after 27)
 { grep -qxF "$chart" <<<"$said" && grep -qxF "$shortcut" <<<"$said"; } ||
   { fail "the chart's item did not say '$chart' and its shortcut '$shortcut'"; show "$said"; }
 
+# A refused value: its box says it once, and back in its field the value is
+# said once, with the focus, not also as a selection of its own.
+said=$(said_after 32)
+count=$(grep -c "abc" <<<"$said" || true)
+[ "$count" -eq 1 ] || { fail "the refused value's box said 'abc' $count times, not once"; show "$said"; }
+said=$(said_after 33)
+field_said_once "$said" "${names[0]}" "abc"
+count=$(grep -c "abc" <<<"$said" || true)
+[ "$count" -eq 1 ] || { fail "back in P1 x 'abc' was said $count times, not once"; show "$said"; }
+
 # Past the plot the focus wraps to the first field.
-said=$(said_after 18)
+said=$(said_after 21)
 grep -qxF "${names[0]} $text." <<<"$said" || { fail "Tab after the plot did not reach P1 x"; show "$said"; }
 
-# The quick clicks: when the last one and the focus after them were said,
-# in seconds after their keys.
+# The quick clicks. Each says the same words, so the last click's are the
+# last of them that Orca said after the first Return and before the Tab's
+# field was done with; they must come after the last key, within 3 s of it.
+# The field after the Tab must be named within 1 s of it.
 seconds_after() {
   LC_ALL=C awk -v from="$1" 'function s(t, p) { split(t, p, ":"); return p[1] * 3600 + p[2] * 60 + p[3] }
     { d = s($1) - s(from); if (d >= 0) { printf "%.2f\n", d; exit } }'
 }
 if [ -n "${last_return:-}" ]; then
-  clicked=$(spoken_with_times | grep -E "^[^ ]* .*$pattern" | seconds_after "$last_return" || true)
+  said_in_burst() { spoken_with_times | awk -v from="${reader_marks[23]}" -v to="${reader_marks[25]}" '$1 >= from && $1 < to'; }
+  burst=$(said_in_burst | grep -cE "^[^ ]* .*$pattern" || true)
+  clicked=$(said_in_burst | grep -E "^[^ ]* .*$pattern" | tail -n 1 | seconds_after "$last_return" || true)
   if [ -z "$clicked" ] || LC_ALL=C awk -v d="$clicked" 'BEGIN { exit !(d > 3) }'; then
-    fail "the last of 20 quick clicks was not said within 3 s of its key (${clicked:-never})"
-    show "$(said_after 20)"
+    fail "the last of 20 quick clicks was not said within 3 s of its key (${clicked:-not after it})"
+    show "$(said_after 23)"
   fi
-  burst=$(said_after 20 | grep -cE "$pattern" || true)
-  tab=${reader_marks[21]}
+  tab=${reader_marks[24]}
   focused=$(spoken_with_times | grep -F " ${names[6]} $text." | seconds_after "$tab" || true)
   if [ -z "$focused" ] || LC_ALL=C awk -v d="$focused" 'BEGIN { exit !(d > 1) }'; then
     fail "after 20 quick clicks the Tab's focus was not named within 1 s (${focused:-never})"
-    show "$(said_after 21)"
+    show "$(said_after 24)"
   fi
-  echo "20 quick clicks ($language): $burst of them said, the last ${clicked:-never} s after its key;" \
+  echo "20 quick clicks ($language): $burst of them said, the last ${clicked:-never} s after the last key;" \
     "the focus after them named ${focused:-never} s after the Tab"
 fi
 
