@@ -1,13 +1,17 @@
 #include "unit1.h"
 
+#include <filesystem>
+#include <system_error>
 #include <utility>
 
 #include "app/click_announcement.h"
 #include "app/convergence_window.h"
 #include "app/iterate_plot.h"
 #include "app/plot_view.h"
+#include "messages/translated_text.h"
 #include "output/result_file.h"
 #include "number_text/number_text.h"
+#include "platform/screen.h"
 #include "vcl/field_number.h"
 #include "solver/iteration_steps.h"
 #include "solver/run.h"
@@ -18,6 +22,27 @@ TForm1::TForm1(TComponent* Owner)
     : TForm(Owner, TFORM1, {{"Button1Click", [this](TObject* Sender) { Button1Click(Sender); }}})
 {
     ConnectPlotView(*Image1, NewestPoint, [this](TObject*) { ShowConvergence(); });
+    DescribeBeforeTheFirstClick();
+}
+
+void TForm1::DescribeBeforeTheFirstClick()
+{
+    const std::string notYet = TranslatedText("TForm1", "No click has run yet: the field shows its name, not a value.");
+    for (TEdit* output : {Edit7, Edit8, Edit9, Edit10})
+        output->SetAccessibleDescription(output->GetHint() + ". " + notYet);
+    // A page keeps the file in the browser, in no folder of the user's.
+    std::error_code unknown;
+    const std::filesystem::path folder = std::filesystem::current_path(unknown);
+    if (!InBrowserPage() && !unknown)
+        Button1->SetHint(Button1->GetHint() + ". " +
+                         FillIn(TranslatedText("TForm1", "result.txt is in the folder %1."),
+                                {std::filesystem::path(folder).make_preferred().string()}));
+}
+
+void TForm1::DescribeAfterAClick()
+{
+    for (TEdit* output : {Edit7, Edit8, Edit9, Edit10})
+        output->SetAccessibleDescription(output->GetHint());
 }
 
 void TForm1::ShowConvergence()
@@ -78,6 +103,7 @@ void TForm1::Button1Click(TObject* /*Sender*/)
     }
     // The chart shows the click even when its block cannot be written.
     Form1->ShowInConvergenceChart(std::move(iterations));
+    Form1->DescribeAfterAClick();
     // The file is opened only now, and the block goes to it whole: a file
     // that cannot be opened or written leaves the run shown, and says why.
     log.EndBlock();

@@ -39,6 +39,12 @@ public:
     ConvergenceWindow* Convergence() const { return ConvergenceChartWindow; }
 
 private:
+    // What the output fields say to a screen reader before the first click,
+    // and where Button1 writes result.txt.
+    void DescribeBeforeTheFirstClick();
+    // The output fields' descriptions once a click has given them values.
+    void DescribeAfterAClick();
+
     // The click's iterations for the chart, which follows every click.
     void ShowInConvergenceChart(ClickIterations iterations);
 

@@ -28,7 +28,12 @@ void ShowMessageBox(QMessageBox* box, const std::function<void()>& dismissed);
 // Shows a menu of the actions at the screen position, over parent; an action
 // chosen is triggered. A desktop waits until the menu is closed (as Qt's
 // own context menus do); a browser cannot wait, and returns at once.
-void ShowContextMenu(const QList<QAction*>& actions, QPoint globalPosition, QWidget* parent);
+// Opened from the keyboard, the menu's first item is current as it opens,
+// so that a screen reader says the menu and its item at once, and Return
+// chooses it.
+enum class MenuOpenedBy { Mouse, Keyboard };
+void ShowContextMenu(const QList<QAction*>& actions, QPoint globalPosition, QWidget* parent,
+                     MenuOpenedBy openedBy = MenuOpenedBy::Mouse);
 
 // Asks for the name of a file to save to, over the window of parent; nothing
 // for Cancel. A browser asks where its download goes by itself: there the

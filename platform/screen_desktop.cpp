@@ -12,6 +12,7 @@
 #include <QWidget>
 
 #include "exception/exception.h"
+#include "keyboard_menu.h"
 #include "messages/translated_text.h"
 
 void ShowFormWindow(QWidget* window) { window->show(); }
@@ -23,7 +24,7 @@ void ShowMessageBox(QMessageBox* box, const std::function<void()>& dismissed)
         dismissed();
 }
 
-void ShowContextMenu(const QList<QAction*>& actions, QPoint globalPosition, QWidget* parent)
+void ShowContextMenu(const QList<QAction*>& actions, QPoint globalPosition, QWidget* parent, MenuOpenedBy openedBy)
 {
     // One menu for the parent, opened again each time: a screen reader
     // presents the items of a menu made anew only the first time
@@ -35,6 +36,8 @@ void ShowContextMenu(const QList<QAction*>& actions, QPoint globalPosition, QWid
     }
     menu->clear();
     menu->addActions(actions);
+    if (openedBy == MenuOpenedBy::Keyboard)
+        MakeFirstItemCurrentOnceShown(menu);
     menu->exec(globalPosition);
 }
 

@@ -28,6 +28,7 @@
 #include <vector>
 
 #include "exception/exception.h"
+#include "keyboard_menu.h"
 #include "messages/translated_text.h"
 
 namespace {
@@ -222,12 +223,14 @@ void ShowMessageBox(QMessageBox* box, const std::function<void()>& dismissed)
     TellBoxPlace(box->frameGeometry().translated(-box->screen()->geometry().topLeft()));
 }
 
-void ShowContextMenu(const QList<QAction*>& actions, QPoint globalPosition, QWidget* parent)
+void ShowContextMenu(const QList<QAction*>& actions, QPoint globalPosition, QWidget* parent, MenuOpenedBy openedBy)
 {
     // QMenu::exec, which Qt's own context menus use, would never return.
     auto* menu = new QMenu(parent);
     menu->setAttribute(Qt::WA_DeleteOnClose);
     menu->addActions(actions);
+    if (openedBy == MenuOpenedBy::Keyboard)
+        MakeFirstItemCurrentOnceShown(menu);
     menu->popup(globalPosition);
 }
 

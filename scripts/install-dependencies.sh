@@ -19,6 +19,7 @@ run_packages=(
 )
 test_packages=(
   libgtest-dev              # GoogleTest
+  qt6-base-private-dev      # turns Qt's accessibility on offscreen, to count what a click tells a screen reader
   locales                   # the locales the number tests read and write in
   xvfb xdotool libx11-dev   # the test of the real window
   x11-utils                 # xwininfo: finds weston's window on the Xvfb display

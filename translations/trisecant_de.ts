@@ -268,6 +268,14 @@
         <source>Save plot as…</source>
         <translation>Diagramm speichern unter…</translation>
     </message>
+    <message>
+        <source>No click has run yet: the field shows its name, not a value.</source>
+        <translation>Noch kein Klick ist gelaufen: Das Feld zeigt seinen Namen, keinen Wert.</translation>
+    </message>
+    <message>
+        <source>result.txt is in the folder %1.</source>
+        <translation>result.txt liegt im Ordner %1.</translation>
+    </message>
 </context>
 <context>
     <name>TImage</name>

@@ -268,6 +268,14 @@
         <source>Save plot as…</source>
         <translation>Guardar gráfica como…</translation>
     </message>
+    <message>
+        <source>No click has run yet: the field shows its name, not a value.</source>
+        <translation>Todavía no se ha hecho ningún clic: el campo muestra su nombre, no un valor.</translation>
+    </message>
+    <message>
+        <source>result.txt is in the folder %1.</source>
+        <translation>result.txt está en la carpeta %1.</translation>
+    </message>
 </context>
 <context>
     <name>TImage</name>

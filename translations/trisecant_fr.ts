@@ -268,6 +268,14 @@
         <source>Save plot as…</source>
         <translation>Enregistrer le graphique sous…</translation>
     </message>
+    <message>
+        <source>No click has run yet: the field shows its name, not a value.</source>
+        <translation>Aucun clic n’a encore été fait : le champ affiche son nom, pas une valeur.</translation>
+    </message>
+    <message>
+        <source>result.txt is in the folder %1.</source>
+        <translation>result.txt se trouve dans le dossier %1.</translation>
+    </message>
 </context>
 <context>
     <name>TImage</name>

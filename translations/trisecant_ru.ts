@@ -268,6 +268,14 @@
         <source>Save plot as…</source>
         <translation>Сохранить график как…</translation>
     </message>
+    <message>
+        <source>No click has run yet: the field shows its name, not a value.</source>
+        <translation>Ещё не было ни одного нажатия: поле показывает своё имя, а не значение.</translation>
+    </message>
+    <message>
+        <source>result.txt is in the folder %1.</source>
+        <translation>result.txt находится в папке %1.</translation>
+    </message>
 </context>
 <context>
     <name>TImage</name>

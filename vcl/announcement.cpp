@@ -2,6 +2,9 @@
 
 #include <QAccessible>
 #include <QAccessibleWidget>
+#include <QPointer>
+
+#include "accessible_changes.h"
 
 namespace {
 
@@ -37,19 +40,23 @@ AnnouncementView::AnnouncementView(QWidget* parent) : QWidget(parent)
     setAttribute(Qt::WA_TransparentForMouseEvents);
     setGeometry(0, 0, 0, 0);
     hide();
-    timer_.setSingleShot(true);
-    timer_.setInterval(Delay);
-    QObject::connect(&timer_, &QTimer::timeout, this, [this] { Appear(); });
 }
 
 void AnnouncementView::Announce(const QString& text)
 {
     pending_ = text;
-    timer_.start();
+    if (asked_)
+        return;
+    asked_ = true;
+    AccessibleChangeHold::AfterChanges([view = QPointer<AnnouncementView>(this)] {
+        if (view)
+            view->Appear();
+    });
 }
 
 void AnnouncementView::Appear()
 {
+    asked_ = false;
     // Shown anew, so that the same words after the next click are said again.
     hide();
     text_ = pending_;

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <QString>
-#include <QTimer>
 #include <QWidget>
 
 // What a form says to a screen reader by itself: a notification
@@ -10,28 +9,26 @@
 // focus is, and keeps it in its list of notifications. It never takes the
 // focus and shows nothing on the screen.
 //
-// It appears a moment after it is asked for: a click changes the output
-// fields' texts many times, and Orca drops whatever comes while it is still
-// working through that flood of changes, except what comes from the control
-// it presents. Qt 6.4 gives a control's changed name or description to Orca
-// as the control itself instead of the text, which Orca cannot speak, so a
-// notification once the flood has passed is what reaches the user.
+// It appears once the changes that the handler asking for it made are
+// told (accessible_changes.h), as the handler ends: one change for each
+// output field and one for the plot, after which Orca is free to speak it.
+// Qt 6.4 gives a control's changed name or description to Orca as the
+// control itself instead of the text, which Orca cannot speak, so the
+// notification is what tells the user what a click gave.
 class AnnouncementView : public QWidget {
 public:
     explicit AnnouncementView(QWidget* parent);
 
-    // Says the text once; a text asked for before the last one was said
-    // takes its place.
+    // Says the text once, when the handler that asks for it ends, or at
+    // once outside a handler; a text asked for again in the same handler
+    // takes the place of the one before.
     void Announce(const QString& text);
     QString Text() const { return text_; }
-
-    // How long it waits, in milliseconds.
-    static constexpr int Delay = 1000;
 
 private:
     void Appear();
 
     QString text_;
     QString pending_;
-    QTimer timer_;
+    bool asked_ = false;
 };

@@ -213,10 +213,14 @@ void TApplication::DispatchEvent(const std::function<void()>& handler)
 void TApplication::ShowFieldError(const EFieldConvertError& E)
 {
     // Back in the field, with its text selected, so that typing replaces it.
+    // Selected first, and unannounced: a screen reader says the field's text
+    // and that it is selected once, with the focus; told as a change of its
+    // own, Orca said the text before the window and the field and again with
+    // them.
     TEdit* field = &E.Field;
     ShowException(E, [field] {
-        field->SetFocus();
         field->SelectAll();
+        field->SetFocus();
     });
 }
 

@@ -1,6 +1,5 @@
 #include "controls.h"
 
-#include <QAccessible>
 #include <QAction>
 #include <QCoreApplication>
 #include <QKeyEvent>
@@ -10,10 +9,12 @@
 #include <QPushButton>
 #include <QWidget>
 
+#include "accessible_changes.h"
 #include "button_widget.h"
 #include "field_widget.h"
 #include "image_view.h"
 #include "line_edit_accessible.h"
+#include "menu_item_accessible.h"
 #include "qt_colors.h"
 #include "platform/screen.h"
 
@@ -21,10 +22,16 @@ TControl::TControl(TComponent* Owner, QWidget* widget) : TComponent(Owner), widg
 
 void TControl::Dispatch(const std::function<void()>& handler) const
 {
-    if (TEventDispatcher* dispatcher = DispatcherOf(*this))
-        dispatcher->DispatchEvent(handler);
-    else
+    // What the handler changes is told to a screen reader once, as it
+    // returns or leaves, before its exception is shown (accessible_changes.h).
+    const auto held = [&handler] {
+        const AccessibleChangeHold hold;
         handler();
+    };
+    if (TEventDispatcher* dispatcher = DispatcherOf(*this))
+        dispatcher->DispatchEvent(held);
+    else
+        held();
 }
 
 void TControl::SetHint(const std::string& Hint)
@@ -32,6 +39,11 @@ void TControl::SetHint(const std::string& Hint)
     hint_ = Hint;
     widget_->setToolTip(QString::fromStdString(Hint));
     widget_->setAccessibleDescription(QString::fromStdString(Hint));
+}
+
+void TControl::SetAccessibleDescription(const std::string& Description)
+{
+    widget_->setAccessibleDescription(QString::fromStdString(Description));
 }
 
 void TControl::SetAccessibleName(const std::string& Name)
@@ -90,6 +102,7 @@ std::string TEdit::GetText() const { return edit_->text().toStdString(); }
 
 void TEdit::SetText(const std::string& Text)
 {
+    AccessibleChangeHold::FieldChanging(edit_);
     edit_->setText(QString::fromStdString(Text));
     // Show the beginning of a text too long for the field, not its end.
     edit_->setCursorPosition(0);
@@ -102,7 +115,7 @@ void TEdit::SetFocus()
     edit_->setFocus(Qt::OtherFocusReason);
 }
 
-void TEdit::SelectAll() { edit_->selectAll(); }
+void TEdit::SelectAll() { static_cast<FieldWidget*>(edit_)->SelectAllUnannounced(); }
 
 TButton::TButton(TComponent* Owner, QWidget* parent)
     : TControl(Owner, new ButtonWidget(parent)), button_(static_cast<QPushButton*>(Widget()))
@@ -189,6 +202,7 @@ void TImage::AddPopupMenuItem(const std::string& Caption, TNotifyEvent OnClick, 
     auto* action = new QAction(QString::fromStdString(Caption), view_);
     QObject::connect(action, &QAction::triggered, [this, OnClick] { Dispatch([this, &OnClick] { OnClick(this); }); });
     if (!ShortCut.empty()) {
+        InstallShortcutMenuItemAccessible();
         action->setShortcut(QKeySequence(QString::fromStdString(ShortCut), QKeySequence::PortableText));
         action->setShortcutContext(Qt::WindowShortcut);
         new ShortcutPrecedence(action);
@@ -196,11 +210,4 @@ void TImage::AddPopupMenuItem(const std::string& Caption, TNotifyEvent OnClick, 
     view_->addAction(action);
 }
 
-void TImage::DescriptionChanged() const
-{
-    // Nothing to do, and nothing made, while no screen reader listens.
-    if (!QAccessible::isActive())
-        return;
-    QAccessibleEvent event(view_, QAccessible::DescriptionChanged);
-    QAccessible::updateAccessibility(&event);
-}
+void TImage::DescriptionChanged() const { AccessibleChangeHold::DescriptionChanged(view_); }

@@ -32,6 +32,9 @@ public:
     // What a screen reader calls the control.
     std::string GetAccessibleName() const { return accessibleName_; }
     virtual void SetAccessibleName(const std::string& Name);
+    // What a screen reader reads as the description in place of the hint,
+    // which the tooltip keeps; SetHint makes it the hint again.
+    void SetAccessibleDescription(const std::string& Description);
 
     QWidget* Widget() const { return widget_; }
 
@@ -65,6 +68,9 @@ public:
 
     // Gives the field the keyboard focus, and its window the activation.
     void SetFocus();
+    // Selects the whole text without telling a screen reader of the change:
+    // when the field takes the focus, or has it, the reader is told its text
+    // and that it is selected with the focus (field_widget.h).
     void SelectAll();
 
 private:
@@ -132,7 +138,8 @@ public:
     // The description a screen reader reads, made when it asks, so that a
     // description that follows the drawing costs nothing while nobody reads
     // it; the hint when empty. DescriptionChanged tells a screen reader that
-    // is listening that it has changed.
+    // is listening that it has changed: in a control's handler once, as the
+    // handler ends (accessible_changes.h).
     std::function<std::string()> DescriptionSource;
     void DescriptionChanged() const;
 

@@ -31,6 +31,11 @@ void FieldWidget::Unannounced(Handler handler)
     update();
 }
 
+void FieldWidget::SelectAllUnannounced()
+{
+    Unannounced([&] { selectAll(); });
+}
+
 void FieldWidget::focusInEvent(QFocusEvent* event)
 {
     Unannounced([&] { QLineEdit::focusInEvent(event); });

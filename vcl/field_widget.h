@@ -14,6 +14,9 @@ class FieldWidget : public QLineEdit {
 public:
     explicit FieldWidget(QWidget* parent);
 
+    // Selects the whole text as Tab does, without telling it as a change.
+    void SelectAllUnannounced();
+
 protected:
     void focusInEvent(QFocusEvent* event) override;
     void focusOutEvent(QFocusEvent* event) override;

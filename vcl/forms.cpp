@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QFont>
+#include <QLineEdit>
 #include <QScrollArea>
 #include <QShowEvent>
 #include <QVBoxLayout>
@@ -182,9 +183,14 @@ TForm::TForm(TComponent* Owner, const FormDescription& description, const Publis
     }
     for (size_t i = 1; i < chain.size(); ++i)
         QWidget::setTabOrder(chain[i - 1], chain[i]);
-    // The window opens with the focus on its first stop, whichever control was made first.
-    if (!chain.empty())
+    // The window opens with the focus on its first stop, whichever control
+    // was made first; a field's text selected, as when Tab brings the focus,
+    // so that typing replaces it.
+    if (!chain.empty()) {
         chain.front()->setFocus(Qt::OtherFocusReason);
+        if (auto* field = qobject_cast<QLineEdit*>(chain.front()))
+            field->selectAll();
+    }
 
     if (!InBrowserPage())
         announcement_ = new AnnouncementView(client_);

@@ -29,8 +29,8 @@ public:
     void Close();
     bool Visible() const;
 
-    // Says the text once to a screen reader, wherever the focus is, a
-    // moment later (announcement.h).
+    // Says the text once to a screen reader, wherever the focus is, when
+    // the handler that asks for it ends (announcement.h).
     void Announce(const std::string& Text);
 
     // Called after the user or the program closed the window.

@@ -89,7 +89,7 @@ void ImageView::ShowMenuFromKeyboard()
 {
     const QRect inView = visibleRegion().boundingRect();
     const QPoint corner = inView.isEmpty() ? QPoint(0, 0) : inView.topLeft();
-    ShowContextMenu(actions(), mapToGlobal(corner + QPoint(8, 8)), this);
+    ShowContextMenu(actions(), mapToGlobal(corner + QPoint(8, 8)), this, MenuOpenedBy::Keyboard);
 }
 
 bool ImageView::event(QEvent* event)

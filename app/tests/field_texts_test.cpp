@@ -151,7 +151,9 @@ TEST_F(FieldTextsTest, EveryFieldAndTheButtonSayWhatTheyHold)
         QWidget* widget = e.control->Widget();
         SCOPED_TRACE(e.control->Name());
         EXPECT_EQ(widget->accessibleName(), e.name);
-        EXPECT_EQ(widget->accessibleDescription().toStdString(), e.control->GetHint());
+        // Before the first click the output fields, and always Button1, say more after the hint.
+        EXPECT_TRUE(widget->accessibleDescription().startsWith(QString::fromStdString(e.control->GetHint())))
+            << widget->accessibleDescription().toStdString();
         EXPECT_NE(e.control->GetHint().find(e.hintPart), std::string::npos) << e.control->GetHint();
         // A field's tooltip names it first, as its errors do: "P1 x (Edit1)".
         const QString hint = QString::fromStdString(e.control->GetHint());
