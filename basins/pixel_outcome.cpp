@@ -1,0 +1,66 @@
+#include "pixel_outcome.h"
+
+#include <cmath>
+
+#include "numeric/extended_real.h"
+#include "numeric/square_root.h"
+
+namespace {
+
+double DistanceFrom(const Vertex& root, double x, double y)
+{
+    const ExtendedReal dx = ExtendedReal(root.x) - x;
+    const ExtendedReal dy = ExtendedReal(root.y) - y;
+    return SquareRoot(static_cast<double>(dx * dx + dy * dy));
+}
+
+}  // namespace
+
+bool PointWithin(const Vertex& root, double x, double y)
+{
+    // A point farther than 2e-6 from the root along an axis is more than
+    // 1e-6 away whatever the roundings; the exact distance only near it.
+    if (!(std::fabs(x - root.x) <= 2e-6 && std::fabs(y - root.y) <= 2e-6))
+        return false;
+    return DistanceFrom(root, x, y) <= OutcomeTolerance;
+}
+
+StartTriangle MovedTo(const StartTriangle& form, const Vertex& point)
+{
+    const Vertex d1{form.P1.x - form.P3.x, form.P1.y - form.P3.y};
+    const Vertex d2{form.P2.x - form.P3.x, form.P2.y - form.P3.y};
+    return {{point.x + d1.x, point.y + d1.y}, {point.x + d2.x, point.y + d2.y}, point};
+}
+
+PixelOutcome OutcomeOfRun(const StartTriangle& start, RunFunction run)
+{
+    SolverState s{};
+    s.P1 = start.P1;
+    s.P2 = start.P2;
+    s.P3 = start.P3;
+    int iteration = 0;
+    int firstA = 0;
+    int firstB = 0;
+    bool finite = true;
+    bool lastA = false;
+    bool lastB = false;
+    run(s, [&](const SolverState& it, bool) {
+        ++iteration;
+        if (!std::isfinite(it.x) || !std::isfinite(it.y)) {
+            finite = false;
+            lastA = lastB = false;
+            return;
+        }
+        lastA = PointWithin(RootA, it.x, it.y);
+        lastB = !lastA && PointWithin(RootB, it.x, it.y);
+        if (lastA && firstA == 0)
+            firstA = iteration;
+        if (lastB && firstB == 0)
+            firstB = iteration;
+    });
+    if (lastA)
+        return {OutcomeKind::RootA, firstA};
+    if (lastB)
+        return {OutcomeKind::RootB, firstB};
+    return {finite ? OutcomeKind::None : OutcomeKind::Breakdown, 0};
+}
