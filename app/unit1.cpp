@@ -11,7 +11,7 @@
 #include "messages/translated_text.h"
 #include "output/result_file.h"
 #include "number_text/number_text.h"
-#include "platform/screen.h"
+#include "vcl/application.h"
 #include "vcl/field_number.h"
 #include "solver/iteration_steps.h"
 #include "solver/run.h"
@@ -33,7 +33,7 @@ void TForm1::DescribeBeforeTheFirstClick()
     // A page keeps the file in the browser, in no folder of the user's.
     std::error_code unknown;
     const std::filesystem::path folder = std::filesystem::current_path(unknown);
-    if (!InBrowserPage() && !unknown)
+    if (!Application->InBrowserPage() && !unknown)
         Button1->SetHint(Button1->GetHint() + ". " +
                          FillIn(TranslatedText("TForm1", "result.txt is in the folder %1."),
                                 {std::filesystem::path(folder).make_preferred().string()}));

@@ -229,3 +229,5 @@ void TApplication::ShowFieldError(const EFieldConvertError& E)
 // plugin calls it when its connection breaks) thus leaves the widgets and the
 // Qt application object, which the loop is still using, alone.
 TApplication* Application = new TApplication;
+
+bool TApplication::InBrowserPage() const { return ::InBrowserPage(); }

@@ -36,6 +36,10 @@ public:
         form->OnClosed = [this, form] { FormClosed(form); };
     }
 
+    // Whether the program runs in a browser page, which keeps the files it
+    // writes in the site's storage, in no folder of the user's.
+    bool InBrowserPage() const;
+
     // Shows the main window and processes messages until it is closed. The
     // main window gets the icon once it has been drawn first.
     void Run();
