@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <mutex>
+#include <ostream>
 #include <string>
 #include <thread>
 #include <vector>
@@ -81,6 +82,9 @@ struct PixelCase {
     PixelOutcome expected;
     int minRotations;  // what makes the case the one its name says
 };
+
+// Named in a test's listing by its name, not by its bytes.
+void PrintTo(const PixelCase& c, std::ostream* os) { *os << c.name; }
 
 class PixelOutcomes : public testing::TestWithParam<PixelCase> {};
 
