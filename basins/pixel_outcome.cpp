@@ -32,35 +32,38 @@ StartTriangle MovedTo(const StartTriangle& form, const Vertex& point)
     return {{point.x + d1.x, point.y + d1.y}, {point.x + d2.x, point.y + d2.y}, point};
 }
 
+void OutcomeTracker::Add(double x, double y)
+{
+    ++iteration_;
+    if (!std::isfinite(x) || !std::isfinite(y)) {
+        finite_ = false;
+        lastA_ = lastB_ = false;
+        return;
+    }
+    lastA_ = PointWithin(RootA, x, y);
+    lastB_ = !lastA_ && PointWithin(RootB, x, y);
+    if (lastA_ && firstA_ == 0)
+        firstA_ = iteration_;
+    if (lastB_ && firstB_ == 0)
+        firstB_ = iteration_;
+}
+
+PixelOutcome OutcomeTracker::Outcome() const
+{
+    if (lastA_)
+        return {OutcomeKind::RootA, firstA_};
+    if (lastB_)
+        return {OutcomeKind::RootB, firstB_};
+    return {finite_ ? OutcomeKind::None : OutcomeKind::Breakdown, 0};
+}
+
 PixelOutcome OutcomeOfRun(const StartTriangle& start, RunFunction run)
 {
     SolverState s{};
     s.P1 = start.P1;
     s.P2 = start.P2;
     s.P3 = start.P3;
-    int iteration = 0;
-    int firstA = 0;
-    int firstB = 0;
-    bool finite = true;
-    bool lastA = false;
-    bool lastB = false;
-    run(s, [&](const SolverState& it, bool) {
-        ++iteration;
-        if (!std::isfinite(it.x) || !std::isfinite(it.y)) {
-            finite = false;
-            lastA = lastB = false;
-            return;
-        }
-        lastA = PointWithin(RootA, it.x, it.y);
-        lastB = !lastA && PointWithin(RootB, it.x, it.y);
-        if (lastA && firstA == 0)
-            firstA = iteration;
-        if (lastB && firstB == 0)
-            firstB = iteration;
-    });
-    if (lastA)
-        return {OutcomeKind::RootA, firstA};
-    if (lastB)
-        return {OutcomeKind::RootB, firstB};
-    return {finite ? OutcomeKind::None : OutcomeKind::Breakdown, 0};
+    OutcomeTracker tracker;
+    run(s, [&tracker](const SolverState& it, bool) { tracker.Add(it.x, it.y); });
+    return tracker.Outcome();
 }

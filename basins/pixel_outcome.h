@@ -46,6 +46,23 @@ struct PixelOutcome {
     static PixelOutcome Unpacked(std::uint8_t b) { return {static_cast<OutcomeKind>(b & 7), b >> 3}; }
 };
 
+// Follows a run's points in their order and tells its outcome by the rule
+// of OutcomeOfRun; a summary of runs that already has their points (the
+// console program's) tells them by it too.
+class OutcomeTracker {
+public:
+    void Add(double x, double y);
+    PixelOutcome Outcome() const;
+
+private:
+    int iteration_ = 0;
+    int firstA_ = 0;
+    int firstB_ = 0;
+    bool finite_ = true;
+    bool lastA_ = false;
+    bool lastB_ = false;
+};
+
 // A starting triangle (P3 the newest vertex, as in SolverState).
 struct StartTriangle {
     Vertex P1;

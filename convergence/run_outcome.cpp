@@ -1,33 +1,32 @@
 #include "run_outcome.h"
 
-#include <cmath>
-
+#include "basins/pixel_outcome.h"
 #include "root_distance.h"
 
 RunOutcome ClassifyRun(const ClickIterations& iterations)
 {
     RunOutcome outcome;
-    bool finite = true;
-    for (std::size_t i = 0; i < iterations.size(); ++i) {
-        const IterationRecord& it = iterations[i];
+    OutcomeTracker tracker;
+    for (const IterationRecord& it : iterations) {
         if (it.rotation)
             ++outcome.rotations;
-        if (!std::isfinite(it.x) || !std::isfinite(it.y)) {
-            finite = false;
-            continue;
-        }
-        if (outcome.kind == RunOutcome::Kind::Reached)
-            continue;
-        for (const Vertex& root : {OriginRoot, OtherRoot}) {
-            if (DistanceFrom(root, it.x, it.y) <= ReachedWithin) {
-                outcome.kind = RunOutcome::Kind::Reached;
-                outcome.root = root;
-                outcome.firstIteration = static_cast<int>(i) + 1;
-                break;
-            }
-        }
+        tracker.Add(it.x, it.y);
     }
-    if (outcome.kind != RunOutcome::Kind::Reached && !finite)
+    const PixelOutcome told = tracker.Outcome();
+    switch (told.kind) {
+    case OutcomeKind::RootA:
+    case OutcomeKind::RootB:
+        outcome.kind = RunOutcome::Kind::Reached;
+        outcome.root = told.kind == OutcomeKind::RootA ? OriginRoot : OtherRoot;
+        outcome.firstIteration = told.iteration;
+        break;
+    case OutcomeKind::Breakdown:
         outcome.kind = RunOutcome::Kind::Breakdown;
+        break;
+    case OutcomeKind::None:
+    case OutcomeKind::NotComputed:
+        outcome.kind = RunOutcome::Kind::None;
+        break;
+    }
     return outcome;
 }

@@ -45,7 +45,7 @@ bool SameDouble(double a, double b)
     return std::isnan(a) ? std::isnan(b) : std::bit_cast<std::uint64_t>(a) == std::bit_cast<std::uint64_t>(b);
 }
 
-bool Within(const Vertex& root, const IterationRecord& it) { return DistanceFrom(root, it.x, it.y) <= ReachedWithin; }
+bool Within(const Vertex& root, const IterationRecord& it) { return DistanceFrom(root, it.x, it.y) <= 1e-6; }
 
 // Starting triangles near the roots, far from them and flat, fixed by the seed.
 std::vector<TriangleNumbers> SomeTriangles()
@@ -69,9 +69,10 @@ std::vector<TriangleNumbers> SomeTriangles()
     return triangles;
 }
 
-// The classification read back from each run's iterations: the first point
-// within 1e-6 of a root names the root; without one, a point that is not
-// finite is a breakdown.
+// The classification read back from each run's iterations, as the basin map
+// tells a pixel: the root that the last point lies within 1e-6 of, with the
+// first iteration within it; else, with a point that is not finite, a
+// breakdown.
 TEST(RunOutcome, IsWhatTheIterationsOfEachRunShow)
 {
     std::set<RunOutcome::Kind> seen;
@@ -82,15 +83,17 @@ TEST(RunOutcome, IsWhatTheIterationsOfEachRunShow)
         int rotations = 0, first = 0;
         bool finite = true;
         Vertex root{};
-        for (std::size_t i = 0; i < iterations.size(); ++i) {
-            rotations += iterations[i].rotation ? 1 : 0;
-            finite = finite && std::isfinite(iterations[i].x) && std::isfinite(iterations[i].y);
-            for (const Vertex& r : {OriginRoot, OtherRoot})
-                if (first == 0 && Within(r, iterations[i])) {
-                    first = static_cast<int>(i) + 1;
-                    root = r;
-                }
+        for (const IterationRecord& it : iterations) {
+            rotations += it.rotation ? 1 : 0;
+            finite = finite && std::isfinite(it.x) && std::isfinite(it.y);
         }
+        for (const Vertex& r : {OriginRoot, OtherRoot})
+            if (!iterations.empty() && Within(r, iterations.back())) {
+                root = r;
+                for (std::size_t i = 0; i < iterations.size() && first == 0; ++i)
+                    if (Within(r, iterations[i]))
+                        first = static_cast<int>(i) + 1;
+            }
         EXPECT_EQ(outcome.rotations, rotations);
         EXPECT_EQ(outcome.firstIteration, first);
         if (first != 0) {
@@ -110,10 +113,15 @@ TEST(RunOutcome, KnowsTheRootsOfTheDefaultsAndOfTheOtherRootAndABreakdown)
     const RunOutcome defaults = ClassifyRun(Iterations({0.5, 0.3, 1, 1.1, 0.9, 1}));
     EXPECT_EQ(defaults.kind, RunOutcome::Kind::Reached);
     EXPECT_EQ(defaults.root.x, 0);
-    const RunOutcome other = ClassifyRun(Iterations({-1, -1, -0.9, -1, -1, -0.9}));
+    EXPECT_EQ(defaults.firstIteration, 8);
+    const RunOutcome other = ClassifyRun(Iterations({-1.42, -1.68, -0.92, -0.88, -1.02, -0.98}));
     EXPECT_EQ(other.kind, RunOutcome::Kind::Reached);
     EXPECT_EQ(other.root.x, -1);
     EXPECT_EQ(other.root.y, -1);
+    EXPECT_EQ(other.firstIteration, 5);
+    // A vertex on the other root, whose run goes on from it to a zero
+    // divisor: what counts is where the 20th point is, as on the map.
+    EXPECT_EQ(ClassifyRun(Iterations({-1, -1, -0.9, -1, -1, -0.9})).kind, RunOutcome::Kind::Breakdown);
     EXPECT_EQ(ClassifyRun(Iterations({0, 0, 0, 0, 0, 0})).kind, RunOutcome::Kind::Breakdown);
     EXPECT_EQ(ClassifyRun({}).kind, RunOutcome::Kind::None);
 }
