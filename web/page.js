@@ -74,35 +74,81 @@
   // The service worker keeps this version's files (service-worker.js).
   // Browsers run one only in a secure context (https, or this computer);
   // elsewhere the page loads from the network as any page does.
-  function keepThePageForOffline() {
+  //
+  // The page asks the server for the version it holds now (version.json,
+  // past every cache) and registers the service worker under a name that
+  // carries that version. A browser checks a service worker it knows by
+  // asking the server whether the script changed, and a server that judges
+  // by the file's time and size (If-Modified-Since, an ETag made of both)
+  // answers "unchanged" for a new version packed with the same date and of
+  // the same size: under a new name the script is a new one. It is
+  // registered once the program's files are here, so that the service
+  // worker keeps what the page fetched instead of fetching it again.
+  async function versionOnTheServer() {
+    try {
+      const response = await fetch('version.json', { cache: 'no-store' });
+      return response.ok ? (await response.json()).version : null;
+    } catch {
+      return null;  // offline: the version in use goes on
+    }
+  }
+
+  // What the page fetched itself, handed to the service worker that is to
+  // keep it: in a cache of this folder's that it looks into first
+  // (service-worker.js), so that a first visit fetches the program once.
+  // The browser's HTTP cache often held a copy too, but not of every size
+  // (Chromium's kept no 10.6 MB file of a fresh profile) nor from every
+  // server. Once the service worker has the page it serves the file itself,
+  // and nothing is handed.
+  const handedName = 'trisecant ' + address + ' fetched by the page';
+  let handedOver = Promise.resolve();
+  async function handOver(name, bytes, type) {
+    if (!window.caches || !('serviceWorker' in navigator) || navigator.serviceWorker.controller) return;
+    try {
+      const cache = await caches.open(handedName);
+      await cache.put(name, new Response(bytes, { headers: { 'Content-Type': type } }));
+    } catch {
+      // Only a second download of the file is lost.
+    }
+  }
+
+  async function keepThePageForOffline() {
     if (!('serviceWorker' in navigator)) return;
-    navigator.serviceWorker.register('service-worker.js').then((registration) => {
-      // A new version is offered once all of its files are kept; this tab
-      // takes it on a reload, by every file at once. Another tab that has
-      // the page open keeps running the version it loaded.
-      const offer = (worker) => {
-        if (!worker || !navigator.serviceWorker.controller) return;
-        updateButton.hidden = false;
-        updateButton.onclick = () => {
-          taking = true;
-          updateButton.disabled = true;
-          if (worker.state === 'activated') location.reload();
-          else worker.postMessage('take-the-new-version');
-        };
-        say(words.updateReady);
-      };
-      offer(registration.waiting);
-      registration.addEventListener('updatefound', () => {
-        const worker = registration.installing;
-        worker.addEventListener('statechange', () => {
-          if (worker.state === 'installed') offer(worker);
-        });
-      });
-    }).catch((error) => console.warn('the page is not kept for a visit offline: ' + error.message));
+    await handedOver;
     let taking = false;
     navigator.serviceWorker.addEventListener('controllerchange', () => {
       if (taking) location.reload();
     });
+    const version = await versionOnTheServer();
+    const registration = version
+      ? await navigator.serviceWorker.register('service-worker.js?version=' + encodeURIComponent(version),
+                                               { updateViaCache: 'none' })
+      : await navigator.serviceWorker.getRegistration();
+    // A service worker that installs takes what was handed over, and then
+    // removes it; when none does, the page removes it.
+    if (!registration?.installing) await window.caches?.delete(handedName).catch(() => false);
+    if (!registration) return;
+    // A new version is offered once all of its files are kept, on every
+    // load until it is taken; this tab takes it on a reload, by every file
+    // at once. Another tab that has the page open keeps running the version
+    // it loaded.
+    const offer = (worker) => {
+      if (!worker || !navigator.serviceWorker.controller) return;
+      updateButton.hidden = false;
+      updateButton.onclick = () => {
+        taking = true;
+        updateButton.disabled = true;
+        if (worker.state === 'activated') location.reload();
+        else worker.postMessage('take-the-new-version');
+      };
+      say(words.updateReady);
+    };
+    const watch = (worker) => worker?.addEventListener('statechange', () => {
+      if (worker.state === 'installed') offer(worker);
+    });
+    offer(registration.waiting);
+    watch(registration.installing);
+    registration.addEventListener('updatefound', () => watch(registration.installing));
   }
 
   // --- The bar ---------------------------------------------------------------
@@ -296,6 +342,7 @@
       fetchWithProgress('trisecant.wasm')
         .then((bytes) => {
           say(words.starting);
+          handedOver = handOver('trisecant.wasm', bytes, 'application/wasm');
           return WebAssembly.instantiate(bytes, imports);
         })
         .then((result) => done(result.instance, result.module))
@@ -311,12 +358,16 @@
       files.load().then(() => runtime.removeRunDependency('stored-files'));
     }],
     onRuntimeInitialized() {
-      say('');
+      // Only the words of the start go; what the bar says by now stays.
+      if (status.textContent === words.loading || status.textContent === words.starting) say('');
       progress.hidden = true;
       downloadButton.disabled = false;
       deleteButton.disabled = false;
       linkButton.disabled = false;
       canvas.focus({ preventScroll: true });
+      // The check's end, which the page's tests wait for.
+      window.trisecantVersionChecked = keepThePageForOffline()
+        .catch((error) => console.warn('the page is not kept for a visit offline: ' + error.message));
     },
     // Called by the program as each write of a file returns
     // (output/append_file_system_wasm.cpp): what it appended goes into the
@@ -388,7 +439,6 @@
     printErr: (text) => console.warn(text),
   };
   module = config;
-  keepThePageForOffline();
   say(words.loading);
   createQtAppInstance(config).then((instance) => {
     module = instance;

@@ -21,7 +21,7 @@ import path from 'node:path';
 import { fileURLToPath } from 'node:url';
 import zlib from 'node:zlib';
 import puppeteer from 'puppeteer-core';
-import { browserFolders, serveFolder } from './harness.mjs';
+import { browserFolders, datedAlike, gzipped, secondBuild, serveFolder, serveNginx, servePython } from './harness.mjs';
 
 const options = { browser: 'chromium' };
 for (let i = 2; i < process.argv.length; i += 2) options[process.argv[i].replace(/^--/, '')] = process.argv[i + 1];
@@ -32,8 +32,9 @@ const isChromium = options.browser === 'chromium';
 // The groups, the slowest first so that a few at once end close together;
 // their lines are printed group by group in this order.
 const groups = isChromium
-  ? ['phone-upright', 'phone-turned', 'german', 'tabs', 'visit', 'linked', 'english', 'update', 'chart', 'full', 'bare']
-  : ['german', 'tabs', 'linked', 'update', 'chart', 'english'];
+  ? ['phone-upright', 'phone-turned', 'german', 'tabs', 'visit', 'servers', 'linked', 'english', 'update', 'chart', 'full',
+     'once', 'bare']
+  : ['german', 'tabs', 'servers', 'linked', 'update', 'chart', 'once', 'english'];
 
 // Runs every group in a process of its own, a few at once, and prints their
 // lines and the sum of their counts. A group that does not run to its end
@@ -210,7 +211,8 @@ async function closeBrowser({ profile, browser, downloads }) {
 // A page whose browser prefers the language; it records requests to other
 // hosts and the violations of the page's Content-Security-Policy. The
 // device, when given, is what puppeteer's page.emulate takes.
-async function openPage(browser, language, folder = '/', beforeLoad = [], query = '', device = null) {
+// The site is this test's own server unless given (another server's origin).
+async function openPage(browser, language, folder = '/', beforeLoad = [], query = '', device = null, site = origin) {
   const page = await browser.newPage();
   if (device) await page.emulate(device);
   else await page.setViewport({ width: 1200, height: 900 });
@@ -234,7 +236,7 @@ async function openPage(browser, language, folder = '/', beforeLoad = [], query 
     document.addEventListener('securitypolicyviolation', (event) => window.cspViolations.push(event.violatedDirective));
   }, [language]);
   for (const script of [].concat(beforeLoad)) await page.evaluateOnNewDocument(script);
-  await load(page, () => page.goto(`${origin}${folder}index.html${query}`));
+  await load(page, () => page.goto(`${site}${folder}index.html${query}`));
   return page;
 }
 
@@ -877,15 +879,15 @@ if (runs('linked')) {
 
 // A changed build of the page in a folder of its own: a new version of the
 // service worker, and in each of our files a mark that tells the two apart.
+const buildEdits = {
+  'index.html': (text) => text.replace('<title>', '<meta name="build" content="second">\n<title>'),
+  'page.js': (text) => text + "\nwindow.pageBuild = 'second';\n",
+  'trisecant.js': (text) => text + "\nself.programBuild = 'second';\n",
+};
 function changedBuild() {
   const folder = fs.mkdtempSync(path.join(scratch, 'second-build-'));
-  fs.cpSync(root, folder, { recursive: true });
-  const edit = (name, change) => fs.writeFileSync(path.join(folder, name),
-                                                  change(fs.readFileSync(path.join(folder, name), 'utf8')));
-  edit('service-worker.js', (text) => text.replace(/const version = '([^']*)'/, "const version = '$1-second'"));
-  edit('index.html', (text) => text.replace('<title>', '<meta name="build" content="second">\n<title>'));
-  edit('page.js', (text) => text + "\nwindow.pageBuild = 'second';\n");
-  edit('trisecant.js', (text) => text + "\nself.programBuild = 'second';\n");
+  fs.rmSync(folder, { recursive: true });
+  secondBuild(root, folder, buildEdits);
   return folder;
 }
 
@@ -946,6 +948,134 @@ if (isChromium && runs('visit')) {
     root = first;
     await closeBrowser(visit);
     if (second) fs.rmSync(second, { recursive: true, force: true });
+  }
+}
+
+// --- An update on the servers a school has --------------------------------------
+
+// Both builds carry the release date as every file's time, as the package
+// gives them, and the second's service worker has the first's size: python's
+// http.server answers a browser's If-Modified-Since by the time alone, and
+// nginx makes its ETag of the time and the size, so both answer "not
+// modified" when the browser asks whether the service worker changed.
+const releaseDate = new Date('2027-01-01T00:00:00Z');
+const siteFolder = '/course/trisecant/';
+
+// The answer's status to a request that carries the validators the first
+// answer to the address gave, after change() has run.
+async function statusOfARevalidation(url, change) {
+  const first = await fetch(url);
+  await first.arrayBuffer();
+  const validators = {};
+  if (first.headers.get('etag')) validators['If-None-Match'] = first.headers.get('etag');
+  if (first.headers.get('last-modified')) validators['If-Modified-Since'] = first.headers.get('last-modified');
+  change();
+  const again = await fetch(url, { headers: validators });
+  await again.arrayBuffer();
+  return again.status;
+}
+
+// Once the page's check for a new version is done (page.js) and the
+// registration installs no version.
+function versionChecked(page) {
+  return page.waitForFunction(async () => {
+    if (!window.trisecantVersionChecked) return false;
+    await window.trisecantVersionChecked;
+    const registration = await navigator.serviceWorker.getRegistration();
+    return !!(navigator.serviceWorker.controller && registration && !registration.installing);
+  }, { timeout: 30000, polling: 100 });
+}
+
+if (runs('servers')) {
+  for (const kind of ['python', 'nginx']) {
+    const work = fs.mkdtempSync(path.join(scratch, `${kind}-`));
+    const site = path.join(work, 'site');
+    const served = path.join(site, siteFolder);
+    const second = path.join(work, 'second');
+    fs.cpSync(root, served, { recursive: true });
+    secondBuild(root, second, buildEdits);
+    for (const folder of [served, second]) {
+      gzipped(folder);
+      datedAlike(folder, releaseDate);
+    }
+    const server = kind === 'python' ? await servePython(site) : await serveNginx(site, path.join(work, 'nginx'));
+    const browser = await launch('de-DE');
+    try {
+      await check(`${kind}: a second build of the same date is offered in words on every load until taken, then used whole`, async () => {
+        const page = await openPage(browser.browser, 'de-DE', siteFolder, [], '', null, server.origin);
+        await versionChecked(page);
+        const worker = (folder) => fs.statSync(path.join(folder, 'service-worker.js'));
+        expect(worker(served).size === worker(second).size, 'the two service workers differ in size');
+        const status = await statusOfARevalidation(`${server.origin}${siteFolder}service-worker.js`,
+          () => fs.cpSync(second, served, { recursive: true, preserveTimestamps: true }));
+        expect(status === 304, `${kind} answers ${status} to the first service worker's validators, not 304`);
+        for (let visit = 1; visit <= 3; visit++) {
+          await load(page, () => page.reload());
+          await page.waitForFunction(() => !document.getElementById('take-update').hidden, { timeout: 30000 });
+          await versionChecked(page);
+          const marks = await buildMarks(page);
+          expect(marks === 'first first first', `on load ${visit} the page is ${marks}`);
+          const bar = await page.$eval('#status', (element) => element.textContent);
+          expect(bar === 'Eine neue Version dieser Seite ist bereit.', `on load ${visit} the bar says "${bar}"`);
+        }
+        await load(page, () => Promise.all([page.waitForNavigation(), page.click('#take-update')]));
+        expect((await buildMarks(page)) === 'second second second', `the page after the update is ${await buildMarks(page)}`);
+        await load(page, () => page.reload());
+        await versionChecked(page);
+        const offered = await page.$eval('#take-update', (button) => !button.hidden);
+        expect(!offered, 'the taken version is offered again');
+        expect((await buildMarks(page)) === 'second second second', `reloaded, the page is ${await buildMarks(page)}`);
+        await page.close();
+      });
+    } finally {
+      await closeBrowser(browser);
+      await server.stop();
+      fs.rmSync(work, { recursive: true, force: true });
+    }
+  }
+}
+
+// A first visit: until the service worker keeps the page, the server sends
+// each file once, the service worker's fetches counted with the page's, and
+// the page kept is every file of the version, byte for byte. In the
+// profile's own context, and in a new one, whose HTTP cache (in memory in
+// Chromium) kept no copy of trisecant.wasm.
+if (runs('once')) {
+  let sent = {};
+  const counting = await serveFolder(root, { counted: (name, bytes) => { (sent[name] ??= []).push(bytes); } });
+  const once = await launch('de-DE');
+  const contexts = [['the profile\'s context', () => once.browser.defaultBrowserContext()],
+                    ['a new context', () => once.browser.createBrowserContext()]];
+  try {
+    for (const [where, context] of contexts) await check(`${where}: a first visit fetches every file once, and the service worker keeps them all`, async () => {
+      sent = {};
+      const page = await openPage(await context(), 'de-DE', '/', [], '', null, counting.origin);
+      await versionChecked(page);
+      const twice = Object.entries(sent).filter(([, answers]) => answers.length > 1)
+        .map(([name, answers]) => `${name} ${answers.length} times`);
+      expect(twice.length === 0, `the server sent ${twice.join(', ')}`);
+      const worker = fs.readFileSync(path.join(root, 'service-worker.js'), 'utf8');
+      const files = [...worker.matchAll(/^ {2}'([^']+)': '([0-9a-f]{64})',$/gm)].map((found) => found[1]);
+      expect(files.length > 10, `the service worker keeps only ${files.length} files`);
+      const kept = await page.evaluate(async (names) => {
+        const keys = (await caches.keys()).filter((key) => key.startsWith('trisecant / '));
+        if (keys.length !== 1) return `caches: ${keys.join(', ')}`;
+        const cache = await caches.open(keys[0]);
+        const sizes = {};
+        for (const name of names) sizes[name] = (await (await cache.match(name))?.arrayBuffer())?.byteLength;
+        return sizes;
+      }, files);
+      expect(typeof kept === 'object', `the page keeps ${kept}`);
+      for (const name of files) {
+        const size = fs.statSync(path.join(root, name)).size;
+        expect(kept[name] === size, `${name} is kept with ${kept[name]} bytes, not ${size}`);
+        expect(sent[name]?.[0] === size, `${name} was sent as ${sent[name]} bytes, not ${size}`);
+      }
+      await page.close();
+    });
+  } finally {
+    await closeBrowser(once);
+    counting.server.close();
   }
 }
 
