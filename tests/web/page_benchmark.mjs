@@ -151,8 +151,10 @@ fs.rmSync(profile, { recursive: true, force: true });
 console.log(`first frame: median ${median(fresh).toFixed(0)} ms (fresh, ${fresh.map((t) => t.toFixed(0)).join(' ')}), ` +
             `${median(reloads).toFixed(0)} ms on a reload`);
 console.log(`one click in the page: median ${(median(clicks) * 1000).toFixed(0)} us over ${clicks.length} clicks`);
+const plural = (count, noun) => `${count} ${noun}${count === 1 ? '' : 's'}`;
 const said = (list) => `first frame median ${median(list.map((v) => v.frame)).toFixed(0)} ms, ` +
-  `${(median(list.map((v) => v.bytes)) / 1e6).toFixed(2)} MB in ${median(list.map((v) => v.answers))} answers of the ` +
+  `${(median(list.map((v) => v.bytes)) / 1e6).toFixed(2)} MB in ` +
+  `${plural(median(list.map((v) => v.answers)), 'answer')} of the ` +
   `server (the service worker's fetches included), ${median(list.map((v) => v.worker))} files from the service worker; ` +
   `sent more than once: ${[...new Set(list.flatMap((v) => v.twice))].join(', ') || 'nothing'}`;
 for (const [name, pairs] of visits) {

@@ -1047,32 +1047,34 @@ if (runs('once')) {
   const contexts = [['the profile\'s context', () => once.browser.defaultBrowserContext()],
                     ['a new context', () => once.browser.createBrowserContext()]];
   try {
-    for (const [where, context] of contexts) await check(`${where}: a first visit fetches every file once, and the service worker keeps them all`, async () => {
-      sent = {};
-      const page = await openPage(await context(), 'de-DE', '/', [], '', null, counting.origin);
-      await versionChecked(page);
-      const twice = Object.entries(sent).filter(([, answers]) => answers.length > 1)
-        .map(([name, answers]) => `${name} ${answers.length} times`);
-      expect(twice.length === 0, `the server sent ${twice.join(', ')}`);
-      const worker = fs.readFileSync(path.join(root, 'service-worker.js'), 'utf8');
-      const files = [...worker.matchAll(/^ {2}'([^']+)': '([0-9a-f]{64})',$/gm)].map((found) => found[1]);
-      expect(files.length > 10, `the service worker keeps only ${files.length} files`);
-      const kept = await page.evaluate(async (names) => {
-        const keys = (await caches.keys()).filter((key) => key.startsWith('trisecant / '));
-        if (keys.length !== 1) return `caches: ${keys.join(', ')}`;
-        const cache = await caches.open(keys[0]);
-        const sizes = {};
-        for (const name of names) sizes[name] = (await (await cache.match(name))?.arrayBuffer())?.byteLength;
-        return sizes;
-      }, files);
-      expect(typeof kept === 'object', `the page keeps ${kept}`);
-      for (const name of files) {
-        const size = fs.statSync(path.join(root, name)).size;
-        expect(kept[name] === size, `${name} is kept with ${kept[name]} bytes, not ${size}`);
-        expect(sent[name]?.[0] === size, `${name} was sent as ${sent[name]} bytes, not ${size}`);
-      }
-      await page.close();
-    });
+    for (const [where, context] of contexts) {
+      await check(`${where}: a first visit fetches every file once, and the service worker keeps them all`, async () => {
+        sent = {};
+        const page = await openPage(await context(), 'de-DE', '/', [], '', null, counting.origin);
+        await versionChecked(page);
+        const twice = Object.entries(sent).filter(([, answers]) => answers.length > 1)
+          .map(([name, answers]) => `${name} ${answers.length} times`);
+        expect(twice.length === 0, `the server sent ${twice.join(', ')}`);
+        const worker = fs.readFileSync(path.join(root, 'service-worker.js'), 'utf8');
+        const files = [...worker.matchAll(/^ {2}'([^']+)': '([0-9a-f]{64})',$/gm)].map((found) => found[1]);
+        expect(files.length > 10, `the service worker keeps only ${files.length} files`);
+        const kept = await page.evaluate(async (names) => {
+          const keys = (await caches.keys()).filter((key) => key.startsWith('trisecant / '));
+          if (keys.length !== 1) return `caches: ${keys.join(', ')}`;
+          const cache = await caches.open(keys[0]);
+          const sizes = {};
+          for (const name of names) sizes[name] = (await (await cache.match(name))?.arrayBuffer())?.byteLength;
+          return sizes;
+        }, files);
+        expect(typeof kept === 'object', `the page keeps ${kept}`);
+        for (const name of files) {
+          const size = fs.statSync(path.join(root, name)).size;
+          expect(kept[name] === size, `${name} is kept with ${kept[name]} bytes, not ${size}`);
+          expect(sent[name]?.[0] === size, `${name} was sent as ${sent[name]} bytes, not ${size}`);
+        }
+        await page.close();
+      });
+    }
   } finally {
     await closeBrowser(once);
     counting.server.close();
