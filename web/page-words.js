@@ -16,11 +16,17 @@ var PageWords = (function () {
   function QT_TRANSLATE_NOOP(context, text) {
     return text;
   }
-  // The text in the page's language, with %1, %2... filled in.
+  // The text in the page's language, with %1, %2... filled in as they are
+  // ($& or $' in a link's value is no pattern of replace's).
   function tr(text) {
     var done = translations[text] || text;
-    for (var i = 1; i < arguments.length; i++) done = done.replace('%' + i, arguments[i]);
+    for (var i = 1; i < arguments.length; i++) done = done.replace('%' + i, filler(arguments[i]));
     return done;
+  }
+  function filler(value) {
+    return function () {
+      return value;
+    };
   }
 
   return {

@@ -57,10 +57,16 @@
   let persistenceAsked = false;
 
   // Once a block is stored, the browser is asked to keep the storage under
-  // pressure; where it will not, the bar says so once.
+  // pressure; where it will not, the bar says so once. A page from plain
+  // http on another host has no navigator.storage to ask, and there the
+  // storage is the least protected: the bar says so too.
   function askToKeepTheFiles() {
-    if (persistenceAsked || !navigator.storage || typeof navigator.storage.persist !== 'function') return;
+    if (persistenceAsked) return;
     persistenceAsked = true;
+    if (!navigator.storage || typeof navigator.storage.persist !== 'function') {
+      say(words.notKept);
+      return;
+    }
     navigator.storage.persisted()
       .then((kept) => kept || navigator.storage.persist())
       .then((kept) => {
@@ -132,8 +138,11 @@
     // load until it is taken; this tab takes it on a reload, by every file
     // at once. Another tab that has the page open keeps running the version
     // it loaded.
+    // A registration's first worker is no new version (and the page may be
+    // under the service worker of a folder above, whose versions are not
+    // this folder's).
     const offer = (worker) => {
-      if (!worker || !navigator.serviceWorker.controller) return;
+      if (!worker || !registration.active || worker === registration.active) return;
       updateButton.hidden = false;
       updateButton.onclick = () => {
         taking = true;
@@ -178,6 +187,8 @@
   // index.html?P1=0.5,0.3&P2=1,1.1&P3=0.9,1 starts the form with that
   // triangle (app/triangle_link.h); what is not read is named in the bar.
   const vertexNames = ['P1', 'P2', 'P3'];
+  // What the bar last said of a link made here.
+  let linkSaid = null;
   function openTheLinkedTriangle() {
     const query = new URLSearchParams(location.search);
     const parts = vertexNames.map((name) => query.get(name) || '');
@@ -193,18 +204,24 @@
   linkButton.addEventListener('click', () => {
     const parts = module.trisecantTriangleLink();
     if (parts.length !== vertexNames.length) {
-      // The box is the canvas's: the keyboard goes there.
+      // The box is the canvas's: the keyboard goes there. What the bar said
+      // of an earlier link is no longer so.
+      if (linkSaid && status.textContent === linkSaid) say('');
       canvas.focus();
       return;
     }
     const query = parts.map((part, i) => vertexNames[i] + '=' + part.split(',').map(encodeURIComponent).join(','));
     const link = location.origin + location.pathname + '?' + query.join('&');
-    const shown = () => say(words.linkShown(link));
+    const sayOfTheLink = (text) => {
+      linkSaid = text;
+      say(text);
+    };
+    const shown = () => sayOfTheLink(words.linkShown(link));
     if (!navigator.clipboard || !window.isSecureContext) {
       shown();
       return;
     }
-    navigator.clipboard.writeText(link).then(() => say(words.linkCopied), shown);
+    navigator.clipboard.writeText(link).then(() => sayOfTheLink(words.linkCopied), shown);
   });
 
   // The form's Tab order goes on to the page's buttons and comes back

@@ -837,6 +837,14 @@ if (runs('linked')) {
       await page.close();
     });
 
+    await check('a vertex that is no number is named in the bar as it was given, $& and $\' too', async () => {
+      const page = await openPage(linked.browser, 'de-DE', copies[1], [], "?P1=$%26,0.3$'&P3=0.9,1");
+      const bar = await page.$eval('#status', (element) => element.textContent);
+      expect(bar === "Nicht aus dem Link gelesen: P1=$&,0.3$'. Ein Eckpunkt sind zwei Zahlen x,y mit Dezimalpunkt, " +
+                     'wie in P1=0.5,0.3.', `the bar says "${bar}"`);
+      await page.close();
+    });
+
     await check('en-US: a link opens the form with its triangle, with points', async () => {
       const page = await openPage(linked.browser, 'en-US', copies[0], [], '?P1=0.5,0.3&P2=1,1.1&P3=0.9,1');
       await clickAt(page, at.Button1);
@@ -867,6 +875,8 @@ if (runs('linked')) {
         expect(during !== before, 'no message box came');
         expect((await canvasPicture(page)) !== during, 'Enter did not take the box away');
         expect((await clipboard()) === link, 'the clipboard changed');
+        const after = await page.$eval('#status', (element) => element.textContent);
+        expect(after === '', `after the refused text the bar says "${after}"`);
         await page.close();
       });
     }
@@ -1455,6 +1465,22 @@ if (runs('english')) {
       await storedBecomes(page, expected.default, 'after typing the defaults with points');
     });
     await page.close();
+
+    await check('a browser with no navigator.storage to ask (plain http) says after a click that it may clear the file', async () => {
+      const plain = await openPage(english.browser, 'en-US', copies[0], () => {
+        Object.defineProperty(Navigator.prototype, 'storage', { get: () => undefined, configurable: true });
+      });
+      await typeInto(plain, 'Edit1', '0.5');
+      await typeInto(plain, 'Edit2', '0.3');
+      await typeInto(plain, 'Edit4', '1.1');
+      await typeInto(plain, 'Edit5', '0.9');
+      await clickAt(plain, at.Button1);
+      await storedBecomes(plain, expected.default, 'after the click');
+      const bar = await plain.$eval('#status', (element) => element.textContent);
+      expect(bar === 'This browser may clear result.txt with the site\'s data when it needs room: download what you ' +
+                     'want to keep.', `the bar says "${bar}"`);
+      await plain.close();
+    });
   } finally {
     await closeBrowser(english);
   }
