@@ -18,13 +18,9 @@
   const linkButton = document.getElementById('link-triangle');
   let module = null;
 
-  // The page's words, in the program's language (page-words.js).
+  // The page's words, in the program's language (page-words.js, which has
+  // put them into the bar).
   const words = PageWords;
-  downloadButton.textContent = words.download;
-  deleteButton.textContent = words.remove;
-  updateButton.textContent = words.takeUpdate;
-  linkButton.textContent = words.linkButton;
-  canvas.setAttribute('aria-label', words.canvas);
   const spoken = document.getElementById('spoken');
 
   function say(text) {

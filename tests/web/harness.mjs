@@ -20,14 +20,16 @@ const types = { '.html': 'text/html', '.js': 'text/javascript', '.css': 'text/cs
 // file's .br or .gz beside it goes out in its place where the browser takes
 // that encoding, as a server with brotli_static and gzip_static sends it.
 // counted(name, bytes) hears of every answer, with the bytes of its body as
-// they went out. A path outside the folder, or not a file, answers 404.
-// Returns { server, origin }.
+// they went out; an answer waits for held(name) when that gives a promise.
+// A path outside the folder, or not a file, answers 404. Returns
+// { server, origin }.
 export async function serveFolder(root, { address = (name) => name, headers = {}, precompressed = false,
-                                          counted = () => {} } = {}) {
-  const server = http.createServer((request, response) => {
+                                          counted = () => {}, held = () => undefined } = {}) {
+  const server = http.createServer(async (request, response) => {
     const folder = path.resolve(typeof root === 'function' ? root() : root);
     const name = address(decodeURIComponent(new URL(request.url, 'http://x').pathname)).replace(/^\/+/, '') ||
       'index.html';
+    await held(name);
     const file = path.join(folder, path.normalize(name));
     if (!file.startsWith(folder + path.sep) || !fs.existsSync(file) || !fs.statSync(file).isFile()) {
       response.writeHead(404);

@@ -144,7 +144,11 @@ const sleep = (ms) => new Promise((resolve) => setTimeout(resolve, ms));
 const copies = ['/course-a/trisecant/', '/course-b/trisecant/'];
 // The folder served; a test of an update serves a changed copy.
 let root = path.resolve(options.page);
+// Files whose answers wait: name -> a function called at the request, whose
+// promise the answer waits for.
+const holding = new Map();
 const { server, origin } = await serveFolder(() => root, {
+  held: (name) => holding.get(name)?.(),
   address: (name) => {
     for (const copy of copies)
       if (name.startsWith(copy)) return name.slice(copy.length - 1);
@@ -431,9 +435,60 @@ async function download(page, action = () => page.click('#download-result'), nam
 
 // --- The checks ----------------------------------------------------------------
 
+// The bar's texts as each frame showed them ('' for a frame without the
+// bar), from the page's first frame until window.framesSeen is set.
+function recordTheBar() {
+  window.barFrames = [];
+  const look = () => {
+    const bar = document.getElementById('bar');
+    if (bar) {
+      const seen = getComputedStyle(bar).visibility === 'visible' && !bar.hidden;
+      window.barFrames.push(seen ? [...bar.querySelectorAll('button:not([hidden]), #status')]
+        .map((element) => element.textContent).join(' | ') : '');
+    }
+    if (!window.framesSeen) requestAnimationFrame(look);
+  };
+  requestAnimationFrame(look);
+}
+
 if (runs('german')) {
   const german = await launch('de-DE');
   try {
+    await check('de-DE: while the program\'s script is on its way the bar shows German, and no frame shows English', async () => {
+      let asked, release;
+      const requested = new Promise((resolve) => { asked = resolve; });
+      const released = new Promise((resolve) => { release = resolve; });
+      holding.set('trisecant.js', () => {
+        asked();
+        return released;
+      });
+      const page = await german.browser.newPage();
+      try {
+        await page.setViewport({ width: 1200, height: 900 });
+        await page.evaluateOnNewDocument((languages) => {
+          Object.defineProperty(navigator, 'languages', { get: () => languages });
+          Object.defineProperty(navigator, 'language', { get: () => languages[0] });
+        }, ['de-DE']);
+        await page.evaluateOnNewDocument(recordTheBar);
+        const going = page.goto(`${origin}${copies[1]}index.html`);
+        await requested;
+        const shown = await page.waitForFunction(() => window.barFrames?.some((frame) => frame !== ''), { timeout: 10000 })
+          .then(() => true, () => false);
+        release();
+        await load(page, () => going);
+        await page.evaluate(() => { window.framesSeen = true; });
+        expect(shown, 'the bar showed nothing before the program\'s script came');
+        const frames = await page.evaluate(() => window.barFrames);
+        const english = frames.find((frame) => /Download result|Delete result|Link to this|Loading the/.test(frame));
+        expect(!english, `a frame showed "${english}"`);
+        expect(frames.some((frame) => frame.includes('result.txt herunterladen')), 'no frame showed the German bar');
+      } finally {
+        release();
+        holding.delete('trisecant.js');
+        await page.close();
+      }
+    });
+
     const page = await openPage(german.browser, 'de-DE');
     await check('the page: its title is the caption, one canvas, the bar in German, nothing from elsewhere', async () => {
       expect((await page.title()) === 'Form1', `the title is ${await page.title()}`);
