@@ -265,6 +265,43 @@
         if (!tapping) own.call(this, id);
       };
     }
+    // A long press is the right button, as a finger's long press is
+    // elsewhere: on the plot it opens the plot's menu. One finger, still for
+    // half a second; a finger that moves (a swipe) or a second one (a pinch)
+    // makes none. The click that the browser may make of its end is no tap.
+    const longPress = { timer: 0, x: 0, y: 0, done: false };
+    const dispatchPress = (where, button, pointerId = 1) => {
+      const common = { clientX: where.x, clientY: where.y, pointerId, pointerType: 'mouse', isPrimary: true,
+                       button, bubbles: true, cancelable: true };
+      tapping = true;
+      try {
+        canvas.dispatchEvent(new PointerEvent('pointerdown', { ...common, buttons: button === 2 ? 2 : 1 }));
+        canvas.dispatchEvent(new PointerEvent('pointerup', { ...common, buttons: 0 }));
+      } finally {
+        tapping = false;
+      }
+    };
+    window.addEventListener('touchstart', (event) => {
+      clearTimeout(longPress.timer);
+      longPress.done = false;
+      if (event.target !== canvas || event.touches.length !== 1) return;
+      longPress.x = event.touches[0].clientX;
+      longPress.y = event.touches[0].clientY;
+      longPress.timer = setTimeout(() => {
+        longPress.done = true;
+        dispatchPress(longPress, 2);
+      }, 500);
+    }, true);
+    window.addEventListener('touchmove', (event) => {
+      const touch = event.touches[0];
+      if (event.touches.length !== 1 || Math.hypot(touch.clientX - longPress.x, touch.clientY - longPress.y) > 10)
+        clearTimeout(longPress.timer);
+    }, true);
+    for (const type of ['touchend', 'touchcancel'])
+      window.addEventListener(type, () => clearTimeout(longPress.timer), true);
+    // The browser's own menu of a long press (Android's Chrome) is not shown
+    // over the form's.
+    canvas.addEventListener('contextmenu', (event) => event.preventDefault());
     // Where a click is no PointerEvent (older Safari), its press says what
     // made it.
     let pressedBy = '';
@@ -274,6 +311,10 @@
     canvas.addEventListener('click', (event) => {
       const by = event.pointerType || pressedBy;
       if (by !== 'touch' && by !== 'pen') return;
+      if (longPress.done) {
+        longPress.done = false;
+        return;
+      }
       // A tap on a field gives the focus to a field of Qt's own for the
       // touch keyboard, which Qt keeps far up and left of the page: the
       // browser scrolled there, away from the form. It is put under the tap
@@ -284,15 +325,7 @@
         Object.assign(field.style, { position: 'absolute', left: event.pageX + 'px', top: event.pageY + 'px',
                                      width: '1px', height: '1px', padding: '0', border: '0', opacity: '0',
                                      pointerEvents: 'none' });
-      const where = { clientX: event.clientX, clientY: event.clientY, pointerId: event.pointerId,
-                      pointerType: 'mouse', isPrimary: true, button: 0, bubbles: true, cancelable: true };
-      tapping = true;
-      try {
-        canvas.dispatchEvent(new PointerEvent('pointerdown', { ...where, buttons: 1 }));
-        canvas.dispatchEvent(new PointerEvent('pointerup', { ...where, buttons: 0 }));
-      } finally {
-        tapping = false;
-      }
+      dispatchPress({ x: event.clientX, y: event.clientY }, 0, event.pointerId);
     });
     // The touch keyboard types into that field of Qt's, from where Qt
     // hands on a key's text alone (Ctrl+A typed an "a"): a key with Ctrl,

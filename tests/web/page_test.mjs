@@ -1413,6 +1413,29 @@ if (isChromium && Object.keys(phoneScreens).some(runs)) {
         await storedBecomes(page, wanted, 'after the second tap at the same point');
       });
 
+      await check(`${name}: a long press on the plot opens its menu, whose "Save plot as…" downloads the plot`, async () => {
+        expect(await swipeTo(page, at.Image1, size), 'swipes do not bring the plot into view');
+        const { point: [x, y] } = await onScreen(page, at.Image1);
+        const before = await canvasPicture(page);
+        const session = await page.createCDPSession();
+        let opened = false;
+        try {
+          await session.send('Input.dispatchTouchEvent', { type: 'touchStart', touchPoints: [{ x, y }] });
+          // Held until the form shows something new (the menu), up to 3 s.
+          for (const started = Date.now(); !opened && Date.now() - started < 3000;)
+            opened = (await canvasPicture(page)) !== before;
+        } finally {
+          await session.send('Input.dispatchTouchEvent', { type: 'touchEnd', touchPoints: [] });
+          await session.detach();
+        }
+        expect(opened, 'the form showed nothing new while the finger was held on the plot');
+        // The menu opens where the finger was; its second item is "Save
+        // plot as…", a tap on it takes it.
+        const png = readPng(await download(page, () => page.touchscreen.tap(x + 40, y + 37), 'diagramm.png'));
+        expect(png.width === 1000 && png.height === 1000, `the PNG is ${png.width} x ${png.height}`);
+        expect((await stored(page)) === wanted, 'the file changed');
+      });
+
       await check(`${name}: a tap into a field, select-all, typing and Backspace replace its text; the page stays`, async () => {
         expect(await swipeTo(page, at.Edit1, size), 'swipes do not bring Edit1 into view');
         const before = await viewport(page);
