@@ -133,6 +133,7 @@ void ConvergenceWindow::showEvent(QShowEvent* event)
     const QRect placed = PlaceBeside(form, DesignedSize, LeastSize, ScreenHolding(form)->availableGeometry());
     resize(placed.size() - frame);
     move(placed.topLeft());
+    BringIntoView(this);
 }
 
 void ConvergenceWindow::Update()

@@ -23,6 +23,8 @@ void ShowMessageBox(QMessageBox* box, const std::function<void()>& dismissed)
         dismissed();
 }
 
+void BringIntoView(QWidget*) {}
+
 void ShowContextMenu(const QList<QAction*>& actions, QPoint globalPosition, QWidget* parent)
 {
     // One menu for the parent, opened again each time: a screen reader

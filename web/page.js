@@ -469,6 +469,25 @@
       // After the tap that brought the box, whose click is still running.
       setTimeout(() => place.scrollIntoView({ block: 'center', inline: 'center' }), 0);
     },
+    // Called by the program with the place on the canvas of a window it has
+    // just shown beside the form (the convergence chart): on a touchscreen
+    // it was off the screen, at the canvas's far end. Its upper-left corner
+    // is scrolled to the screen's, as far as the page goes.
+    trisecantWindowPlace(left, top, width, height) {
+      if (!touchScreen || width <= 0 || height <= 0) return;
+      let place = document.getElementById('window-place');
+      if (!place) {
+        place = document.createElement('div');
+        place.id = 'window-place';
+        place.setAttribute('aria-hidden', 'true');
+        document.body.appendChild(place);
+      }
+      const form = canvas.getBoundingClientRect();
+      Object.assign(place.style, { left: form.left + window.scrollX + left + 'px',
+                                   top: form.top + window.scrollY + top + 'px', width: width + 'px',
+                                   height: height + 'px' });
+      setTimeout(() => place.scrollIntoView({ block: 'start', inline: 'start' }), 0);
+    },
     // Called by the program when it shows a box: the width in CSS pixels of
     // what the screen shows of the form now (zoom considered), where the
     // box should fit; 0 where the canvas is all in view.

@@ -1358,6 +1358,39 @@ async function boxOnScreen(page) {
   });
 }
 
+// The upper-left corner of the chart's window, where the page was told it
+// stands (page.js), is on the screen, to a pixel: the browser scrolls by
+// its device pixels.
+async function expectTheChartInView(page) {
+  const corner = await page.evaluate(() => {
+    const box = document.getElementById('window-place').getBoundingClientRect();
+    const view = window.visualViewport;
+    return { x: box.left + window.scrollX - view.pageLeft, y: box.top + window.scrollY - view.pageTop,
+             width: view.width, height: view.height };
+  });
+  expect(corner.x >= -1 && corner.y >= -1 && corner.x < corner.width && corner.y < corner.height,
+         `the chart's corner is at ${corner.x}, ${corner.y} of a view of ${corner.width} × ${corner.height}`);
+}
+
+// A finger held on the point of the form until the form shows something new
+// (a menu), up to 3 s, then lifted: { x, y } on the screen, and whether it
+// was drawn.
+async function longPress(page, point) {
+  const { point: [x, y] } = await onScreen(page, point);
+  const before = await canvasPicture(page);
+  const session = await page.createCDPSession();
+  let drawn = false;
+  try {
+    await session.send('Input.dispatchTouchEvent', { type: 'touchStart', touchPoints: [{ x, y }] });
+    for (const started = Date.now(); !drawn && Date.now() - started < 3000;)
+      drawn = (await canvasPicture(page)) !== before;
+  } finally {
+    await session.send('Input.dispatchTouchEvent', { type: 'touchEnd', touchPoints: [] });
+    await session.detach();
+  }
+  return { x, y, drawn };
+}
+
 async function tapAt(page, point) {
   const { point: [x, y], shown } = await onScreen(page, point);
   expect(shown, `the point ${point} of the form is not on the screen`);
@@ -1415,20 +1448,8 @@ if (isChromium && Object.keys(phoneScreens).some(runs)) {
 
       await check(`${name}: a long press on the plot opens its menu, whose "Save plot as…" downloads the plot`, async () => {
         expect(await swipeTo(page, at.Image1, size), 'swipes do not bring the plot into view');
-        const { point: [x, y] } = await onScreen(page, at.Image1);
-        const before = await canvasPicture(page);
-        const session = await page.createCDPSession();
-        let opened = false;
-        try {
-          await session.send('Input.dispatchTouchEvent', { type: 'touchStart', touchPoints: [{ x, y }] });
-          // Held until the form shows something new (the menu), up to 3 s.
-          for (const started = Date.now(); !opened && Date.now() - started < 3000;)
-            opened = (await canvasPicture(page)) !== before;
-        } finally {
-          await session.send('Input.dispatchTouchEvent', { type: 'touchEnd', touchPoints: [] });
-          await session.detach();
-        }
-        expect(opened, 'the form showed nothing new while the finger was held on the plot');
+        const { x, y, drawn } = await longPress(page, at.Image1);
+        expect(drawn, 'the form showed nothing new while the finger was held on the plot');
         // The menu opens where the finger was; its second item is "Save
         // plot as…", a tap on it takes it.
         const png = readPng(await download(page, () => page.touchscreen.tap(x + 40, y + 37), 'diagramm.png'));
@@ -1518,6 +1539,24 @@ if (isChromium && Object.keys(phoneScreens).some(runs)) {
                                  [[middle[0] + 150, middle[1]], [middle[0] + 10, middle[1]]]]);
         const { scale } = await viewport(page);
         expect(scale < 1, `pinching left the scale at ${scale}`);
+      });
+
+      // In a page of its own at the page's own zoom; the chart's window
+      // stays open over the form.
+      await check(`${name}: the plot's menu opens the convergence chart in view`, async () => {
+        const chartPage = await openPage(phones.browser, 'de-DE', '/', watchStorage, '', phone(width, height));
+        try {
+          expect(await swipeTo(chartPage, at.Image1, size), 'swipes do not bring the plot into view');
+          const opened = await longPress(chartPage, at.Image1);
+          expect(opened.drawn, 'the form showed nothing new while the finger was held on the plot');
+          // The menu's third item, "Convergence…".
+          await chartPage.touchscreen.tap(opened.x + 40, opened.y + 60);
+          await chartPage.waitForSelector('#window-place', { timeout: 5000 });
+          await keptStill(chartPage);
+          await expectTheChartInView(chartPage);
+        } finally {
+          await chartPage.close();
+        }
       });
       await page.close();
     }
