@@ -136,6 +136,7 @@ void ConvergenceWindow::showEvent(QShowEvent* event)
     const QRect placed = PlaceBesideWindow(form, DesignedSize, LeastSize);
     resize(placed.size() - frame);
     move(placed.topLeft());
+    BringWindowIntoView(this);
 }
 
 void ConvergenceWindow::keyPressEvent(QKeyEvent* event)

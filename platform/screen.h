@@ -25,6 +25,11 @@ void ShowFormWindow(QWidget* window);
 // and this returns at once.
 void ShowMessageBox(QMessageBox* box, const std::function<void()>& dismissed);
 
+// Brings a window that was just shown into what the screen shows: nothing on
+// a desktop; on a touchscreen a page shows a part of the form only, and a
+// window placed beside the form was outside it.
+void BringIntoView(QWidget* window);
+
 // Shows a menu of the actions at the screen position, over parent; an action
 // chosen is triggered. A desktop waits until the menu is closed (as Qt's
 // own context menus do); a browser cannot wait, and returns at once.

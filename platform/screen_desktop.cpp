@@ -24,6 +24,8 @@ void ShowMessageBox(QMessageBox* box, const std::function<void()>& dismissed)
         dismissed();
 }
 
+void BringIntoView(QWidget*) {}
+
 void ShowContextMenu(const QList<QAction*>& actions, QPoint globalPosition, QWidget* parent, MenuOpenedBy openedBy)
 {
     // One menu for the parent, opened again each time: a screen reader

@@ -223,6 +223,14 @@ void ShowMessageBox(QMessageBox* box, const std::function<void()>& dismissed)
     TellBoxPlace(box->frameGeometry().translated(-box->screen()->geometry().topLeft()));
 }
 
+// The page scrolls the window's place on the canvas into view (page.js);
+// on a desktop's page, whose canvas is all in view, it does nothing.
+void BringIntoView(QWidget* window)
+{
+    const QRect place = window->frameGeometry().translated(-window->screen()->geometry().topLeft());
+    emscripten::val::module_property("trisecantWindowPlace")(place.x(), place.y(), place.width(), place.height());
+}
+
 void ShowContextMenu(const QList<QAction*>& actions, QPoint globalPosition, QWidget* parent, MenuOpenedBy openedBy)
 {
     // QMenu::exec, which Qt's own context menus use, would never return.

@@ -6,7 +6,9 @@
 # (warnings as errors), runs the unit tests under node, drives the real page
 # in headless Chromium from a server on 127.0.0.1 (tests/web/page_test.mjs:
 # typing and clicks against the x86-64 Linux blocks, the boxes, reload,
-# download, delete, a full storage, de-DE and en-US), tries the same with
+# download, delete, a full storage, de-DE and en-US, a first visit that
+# fetches each file once, an update of the same release date offered from
+# python's http.server and from Debian's nginx), tries the same with
 # Debian's firefox-esr, ends the page in both right after a click
 # (tests/web/keep_test.mjs: its block is kept, once), checks that the
 # browsers left the user's ~/Downloads and GTK's recently-used.xbel as they
@@ -33,8 +35,11 @@ build_jobs=${TRISECANT_JOBS:-$build_jobs}
 export TRISECANT_JOBS=$build_jobs
 
 setup() {
-  # g++, make, GoogleTest and Xlib: the x86-64 Linux build of the block tools.
-  web_setup && ensure_packages chromium fonts-liberation g++ make libgtest-dev libx11-dev && web_node_packages
+  # g++, make, GoogleTest and Xlib: the x86-64 Linux build of the block tools;
+  # nginx: a school's server for the update test, which runs it with its own
+  # configuration on a port of 127.0.0.1 (the machine's nginx service is not
+  # used).
+  web_setup && ensure_packages chromium fonts-liberation g++ make libgtest-dev libx11-dev nginx && web_node_packages
 }
 
 native_tools() {

@@ -18,3 +18,5 @@ void PopupMenu(const QList<QAction*>& actions, QPoint globalPosition, QWidget* p
 {
     ShowContextMenu(actions, globalPosition, parent);
 }
+
+void BringWindowIntoView(QWidget* window) { BringIntoView(window); }

@@ -32,3 +32,7 @@ void SavePictureToFile(const QImage& picture, const std::string& FileName);
 // The menu of the actions at the screen position, over parent, as a
 // TImage's right button opens its own.
 void PopupMenu(const QList<QAction*>& actions, QPoint globalPosition, QWidget* parent);
+
+// In a browser, scrolls the page so that the window's place on its canvas is
+// in view; on a desktop, where it is on the screen already, nothing.
+void BringWindowIntoView(QWidget* window);

@@ -2,7 +2,10 @@
 // browser's first preferred one (de-AT is German), from the program's
 // translation sources (page-build.js); English where there is none.
 // lupdate reads this file for the texts it marks, so it keeps to the
-// JavaScript that lupdate understands.
+// JavaScript that lupdate understands. It runs before the program's large
+// script, and puts the words into the bar and the canvas's name at once: the
+// bar shows none of index.html's English to a reader of another language
+// while the program loads (page.css keeps the bar unseen until then).
 'use strict';
 
 // eslint-disable-next-line no-unused-vars
@@ -16,11 +19,17 @@ var PageWords = (function () {
   function QT_TRANSLATE_NOOP(context, text) {
     return text;
   }
-  // The text in the page's language, with %1, %2... filled in.
+  // The text in the page's language, with %1, %2... filled in as they are
+  // ($& or $' in a link's value is no pattern of replace's).
   function tr(text) {
     var done = translations[text] || text;
-    for (var i = 1; i < arguments.length; i++) done = done.replace('%' + i, arguments[i]);
+    for (var i = 1; i < arguments.length; i++) done = done.replace('%' + i, filler(arguments[i]));
     return done;
+  }
+  function filler(value) {
+    return function () {
+      return value;
+    };
   }
 
   return {
@@ -47,4 +56,13 @@ var PageWords = (function () {
       return tr(QT_TRANSLATE_NOOP('Page', 'Not read from the link: %1. A vertex is two numbers x,y with a decimal point, as in P1=0.5,0.3.'), parts);
     },
   };
+})();
+
+(function () {
+  var texts = { 'download-result': PageWords.download, 'delete-result': PageWords.remove,
+                'link-triangle': PageWords.linkButton, 'take-update': PageWords.takeUpdate,
+                'status': PageWords.loading };
+  for (var id in texts) document.getElementById(id).textContent = texts[id];
+  document.getElementById('screen').setAttribute('aria-label', PageWords.canvas);
+  document.documentElement.classList.add('worded');
 })();

@@ -18,13 +18,9 @@
   const linkButton = document.getElementById('link-triangle');
   let module = null;
 
-  // The page's words, in the program's language (page-words.js).
+  // The page's words, in the program's language (page-words.js, which has
+  // put them into the bar).
   const words = PageWords;
-  downloadButton.textContent = words.download;
-  deleteButton.textContent = words.remove;
-  updateButton.textContent = words.takeUpdate;
-  linkButton.textContent = words.linkButton;
-  canvas.setAttribute('aria-label', words.canvas);
   const spoken = document.getElementById('spoken');
 
   function say(text) {
@@ -57,10 +53,16 @@
   let persistenceAsked = false;
 
   // Once a block is stored, the browser is asked to keep the storage under
-  // pressure; where it will not, the bar says so once.
+  // pressure; where it will not, the bar says so once. A page from plain
+  // http on another host has no navigator.storage to ask, and there the
+  // storage is the least protected: the bar says so too.
   function askToKeepTheFiles() {
-    if (persistenceAsked || !navigator.storage || typeof navigator.storage.persist !== 'function') return;
+    if (persistenceAsked) return;
     persistenceAsked = true;
+    if (!navigator.storage || typeof navigator.storage.persist !== 'function') {
+      say(words.notKept);
+      return;
+    }
     navigator.storage.persisted()
       .then((kept) => kept || navigator.storage.persist())
       .then((kept) => {
@@ -74,35 +76,84 @@
   // The service worker keeps this version's files (service-worker.js).
   // Browsers run one only in a secure context (https, or this computer);
   // elsewhere the page loads from the network as any page does.
-  function keepThePageForOffline() {
+  //
+  // The page asks the server for the version it holds now (version.json,
+  // past every cache) and registers the service worker under a name that
+  // carries that version. A browser checks a service worker it knows by
+  // asking the server whether the script changed, and a server that judges
+  // by the file's time and size (If-Modified-Since, an ETag made of both)
+  // answers "unchanged" for a new version packed with the same date and of
+  // the same size: under a new name the script is a new one. It is
+  // registered once the program's files are here, so that the service
+  // worker keeps what the page fetched instead of fetching it again.
+  async function versionOnTheServer() {
+    try {
+      const response = await fetch('version.json', { cache: 'no-store' });
+      return response.ok ? (await response.json()).version : null;
+    } catch {
+      return null;  // offline: the version in use goes on
+    }
+  }
+
+  // What the page fetched itself, handed to the service worker that is to
+  // keep it: in a cache of this folder's that it looks into first
+  // (service-worker.js), so that a first visit fetches the program once.
+  // The browser's HTTP cache often held a copy too, but not of every size
+  // (Chromium's kept no 10.6 MB file of a fresh profile) nor from every
+  // server. Once the service worker has the page it serves the file itself,
+  // and nothing is handed.
+  const handedName = 'trisecant ' + address + ' fetched by the page';
+  let handedOver = Promise.resolve();
+  async function handOver(name, bytes, type) {
+    if (!window.caches || !('serviceWorker' in navigator) || navigator.serviceWorker.controller) return;
+    try {
+      const cache = await caches.open(handedName);
+      await cache.put(name, new Response(bytes, { headers: { 'Content-Type': type } }));
+    } catch {
+      // Only a second download of the file is lost.
+    }
+  }
+
+  async function keepThePageForOffline() {
     if (!('serviceWorker' in navigator)) return;
-    navigator.serviceWorker.register('service-worker.js').then((registration) => {
-      // A new version is offered once all of its files are kept; this tab
-      // takes it on a reload, by every file at once. Another tab that has
-      // the page open keeps running the version it loaded.
-      const offer = (worker) => {
-        if (!worker || !navigator.serviceWorker.controller) return;
-        updateButton.hidden = false;
-        updateButton.onclick = () => {
-          taking = true;
-          updateButton.disabled = true;
-          if (worker.state === 'activated') location.reload();
-          else worker.postMessage('take-the-new-version');
-        };
-        say(words.updateReady);
-      };
-      offer(registration.waiting);
-      registration.addEventListener('updatefound', () => {
-        const worker = registration.installing;
-        worker.addEventListener('statechange', () => {
-          if (worker.state === 'installed') offer(worker);
-        });
-      });
-    }).catch((error) => console.warn('the page is not kept for a visit offline: ' + error.message));
+    await handedOver;
     let taking = false;
     navigator.serviceWorker.addEventListener('controllerchange', () => {
       if (taking) location.reload();
     });
+    const version = await versionOnTheServer();
+    const registration = version
+      ? await navigator.serviceWorker.register('service-worker.js?version=' + encodeURIComponent(version),
+                                               { updateViaCache: 'none' })
+      : await navigator.serviceWorker.getRegistration();
+    // A service worker that installs takes what was handed over, and then
+    // removes it; when none does, the page removes it.
+    if (!registration?.installing) await window.caches?.delete(handedName).catch(() => false);
+    if (!registration) return;
+    // A new version is offered once all of its files are kept, on every
+    // load until it is taken; this tab takes it on a reload, by every file
+    // at once. Another tab that has the page open keeps running the version
+    // it loaded.
+    // A registration's first worker is no new version (and the page may be
+    // under the service worker of a folder above, whose versions are not
+    // this folder's).
+    const offer = (worker) => {
+      if (!worker || !registration.active || worker === registration.active) return;
+      updateButton.hidden = false;
+      updateButton.onclick = () => {
+        taking = true;
+        updateButton.disabled = true;
+        if (worker.state === 'activated') location.reload();
+        else worker.postMessage('take-the-new-version');
+      };
+      say(words.updateReady);
+    };
+    const watch = (worker) => worker?.addEventListener('statechange', () => {
+      if (worker.state === 'installed') offer(worker);
+    });
+    offer(registration.waiting);
+    watch(registration.installing);
+    registration.addEventListener('updatefound', () => watch(registration.installing));
   }
 
   // --- The bar ---------------------------------------------------------------
@@ -132,6 +183,8 @@
   // index.html?P1=0.5,0.3&P2=1,1.1&P3=0.9,1 starts the form with that
   // triangle (app/triangle_link.h); what is not read is named in the bar.
   const vertexNames = ['P1', 'P2', 'P3'];
+  // What the bar last said of a link made here.
+  let linkSaid = null;
   function openTheLinkedTriangle() {
     const query = new URLSearchParams(location.search);
     const parts = vertexNames.map((name) => query.get(name) || '');
@@ -147,18 +200,24 @@
   linkButton.addEventListener('click', () => {
     const parts = module.trisecantTriangleLink();
     if (parts.length !== vertexNames.length) {
-      // The box is the canvas's: the keyboard goes there.
+      // The box is the canvas's: the keyboard goes there. What the bar said
+      // of an earlier link is no longer so.
+      if (linkSaid && status.textContent === linkSaid) say('');
       canvas.focus();
       return;
     }
     const query = parts.map((part, i) => vertexNames[i] + '=' + part.split(',').map(encodeURIComponent).join(','));
     const link = location.origin + location.pathname + '?' + query.join('&');
-    const shown = () => say(words.linkShown(link));
+    const sayOfTheLink = (text) => {
+      linkSaid = text;
+      say(text);
+    };
+    const shown = () => sayOfTheLink(words.linkShown(link));
     if (!navigator.clipboard || !window.isSecureContext) {
       shown();
       return;
     }
-    navigator.clipboard.writeText(link).then(() => say(words.linkCopied), shown);
+    navigator.clipboard.writeText(link).then(() => sayOfTheLink(words.linkCopied), shown);
   });
 
   // The form's Tab order goes on to the page's buttons and comes back
@@ -206,6 +265,43 @@
         if (!tapping) own.call(this, id);
       };
     }
+    // A long press is the right button, as a finger's long press is
+    // elsewhere: on the plot it opens the plot's menu. One finger, still for
+    // half a second; a finger that moves (a swipe) or a second one (a pinch)
+    // makes none. The click that the browser may make of its end is no tap.
+    const longPress = { timer: 0, x: 0, y: 0, done: false };
+    const dispatchPress = (where, button, pointerId = 1) => {
+      const common = { clientX: where.x, clientY: where.y, pointerId, pointerType: 'mouse', isPrimary: true,
+                       button, bubbles: true, cancelable: true };
+      tapping = true;
+      try {
+        canvas.dispatchEvent(new PointerEvent('pointerdown', { ...common, buttons: button === 2 ? 2 : 1 }));
+        canvas.dispatchEvent(new PointerEvent('pointerup', { ...common, buttons: 0 }));
+      } finally {
+        tapping = false;
+      }
+    };
+    window.addEventListener('touchstart', (event) => {
+      clearTimeout(longPress.timer);
+      longPress.done = false;
+      if (event.target !== canvas || event.touches.length !== 1) return;
+      longPress.x = event.touches[0].clientX;
+      longPress.y = event.touches[0].clientY;
+      longPress.timer = setTimeout(() => {
+        longPress.done = true;
+        dispatchPress(longPress, 2);
+      }, 500);
+    }, true);
+    window.addEventListener('touchmove', (event) => {
+      const touch = event.touches[0];
+      if (event.touches.length !== 1 || Math.hypot(touch.clientX - longPress.x, touch.clientY - longPress.y) > 10)
+        clearTimeout(longPress.timer);
+    }, true);
+    for (const type of ['touchend', 'touchcancel'])
+      window.addEventListener(type, () => clearTimeout(longPress.timer), true);
+    // The browser's own menu of a long press (Android's Chrome) is not shown
+    // over the form's.
+    canvas.addEventListener('contextmenu', (event) => event.preventDefault());
     // Where a click is no PointerEvent (older Safari), its press says what
     // made it.
     let pressedBy = '';
@@ -215,6 +311,10 @@
     canvas.addEventListener('click', (event) => {
       const by = event.pointerType || pressedBy;
       if (by !== 'touch' && by !== 'pen') return;
+      if (longPress.done) {
+        longPress.done = false;
+        return;
+      }
       // A tap on a field gives the focus to a field of Qt's own for the
       // touch keyboard, which Qt keeps far up and left of the page: the
       // browser scrolled there, away from the form. It is put under the tap
@@ -225,15 +325,7 @@
         Object.assign(field.style, { position: 'absolute', left: event.pageX + 'px', top: event.pageY + 'px',
                                      width: '1px', height: '1px', padding: '0', border: '0', opacity: '0',
                                      pointerEvents: 'none' });
-      const where = { clientX: event.clientX, clientY: event.clientY, pointerId: event.pointerId,
-                      pointerType: 'mouse', isPrimary: true, button: 0, bubbles: true, cancelable: true };
-      tapping = true;
-      try {
-        canvas.dispatchEvent(new PointerEvent('pointerdown', { ...where, buttons: 1 }));
-        canvas.dispatchEvent(new PointerEvent('pointerup', { ...where, buttons: 0 }));
-      } finally {
-        tapping = false;
-      }
+      dispatchPress({ x: event.clientX, y: event.clientY }, 0, event.pointerId);
     });
     // The touch keyboard types into that field of Qt's, from where Qt
     // hands on a key's text alone (Ctrl+A typed an "a"): a key with Ctrl,
@@ -296,6 +388,7 @@
       fetchWithProgress('trisecant.wasm')
         .then((bytes) => {
           say(words.starting);
+          handedOver = handOver('trisecant.wasm', bytes, 'application/wasm');
           return WebAssembly.instantiate(bytes, imports);
         })
         .then((result) => done(result.instance, result.module))
@@ -311,12 +404,16 @@
       files.load().then(() => runtime.removeRunDependency('stored-files'));
     }],
     onRuntimeInitialized() {
-      say('');
+      // Only the words of the start go; what the bar says by now stays.
+      if (status.textContent === words.loading || status.textContent === words.starting) say('');
       progress.hidden = true;
       downloadButton.disabled = false;
       deleteButton.disabled = false;
       linkButton.disabled = false;
       canvas.focus({ preventScroll: true });
+      // The check's end, which the page's tests wait for.
+      window.trisecantVersionChecked = keepThePageForOffline()
+        .catch((error) => console.warn('the page is not kept for a visit offline: ' + error.message));
     },
     // Called by the program as each write of a file returns
     // (output/append_file_system_wasm.cpp): what it appended goes into the
@@ -372,6 +469,25 @@
       // After the tap that brought the box, whose click is still running.
       setTimeout(() => place.scrollIntoView({ block: 'center', inline: 'center' }), 0);
     },
+    // Called by the program with the place on the canvas of a window it has
+    // just shown beside the form (the convergence chart): on a touchscreen
+    // it was off the screen, at the canvas's far end. Its upper-left corner
+    // is scrolled to the screen's, as far as the page goes.
+    trisecantWindowPlace(left, top, width, height) {
+      if (!touchScreen || width <= 0 || height <= 0) return;
+      let place = document.getElementById('window-place');
+      if (!place) {
+        place = document.createElement('div');
+        place.id = 'window-place';
+        place.setAttribute('aria-hidden', 'true');
+        document.body.appendChild(place);
+      }
+      const form = canvas.getBoundingClientRect();
+      Object.assign(place.style, { left: form.left + window.scrollX + left + 'px',
+                                   top: form.top + window.scrollY + top + 'px', width: width + 'px',
+                                   height: height + 'px' });
+      setTimeout(() => place.scrollIntoView({ block: 'start', inline: 'start' }), 0);
+    },
     // Called by the program when it shows a box: the width in CSS pixels of
     // what the screen shows of the form now (zoom considered), where the
     // box should fit; 0 where the canvas is all in view.
@@ -388,7 +504,6 @@
     printErr: (text) => console.warn(text),
   };
   module = config;
-  keepThePageForOffline();
   say(words.loading);
   createQtAppInstance(config).then((instance) => {
     module = instance;

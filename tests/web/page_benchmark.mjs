@@ -3,9 +3,12 @@
 // form (each load in a fresh browser context, nothing cached), the same for
 // a reload, and one click of Button1 (from the button's release to the
 // program's hand-over of result.txt to the storage); and for a first and a
-// second visit in one context the first frame and the bytes that came from
-// the network, the second visit's files kept by the service worker.
-// Usage: node page_benchmark.mjs --page DIR [--loads N] [--clicks N]
+// second visit in one context the first frame and the bytes that the server
+// sent, the service worker's fetches included, the second visit's files kept
+// by the service worker. The visits are made from the page folder as it is,
+// and, given --site, from a folder that also holds the .br and .gz of the
+// program's files, sent in their place as a server with brotli_static does.
+// Usage: node page_benchmark.mjs --page DIR [--site DIR] [--loads N] [--clicks N]
 import fs from 'node:fs';
 import os from 'node:os';
 import path from 'node:path';
@@ -18,6 +21,19 @@ const median = (values) => [...values].sort((a, b) => a - b)[Math.floor(values.l
 
 const { server, origin } = await serveFolder(options.page, { headers: { 'Cache-Control': 'max-age=3600' } });
 const url = `${origin}/index.html`;
+
+// The servers of the visits, each counting what it sent: the folder as it
+// is, and the folder with the compressed files. The server of a visit in
+// progress counts into sent.
+let sent = null;
+const count = (name, bytes) => {
+  if (!sent) return;
+  sent.bytes += bytes;
+  sent.answers++;
+  sent.names[name] = (sent.names[name] || 0) + 1;
+};
+const sites = [['from the folder as it is', await serveFolder(options.page, { counted: count })]];
+if (options.site) sites.push(['with brotli', await serveFolder(options.site, { precompressed: true, counted: count })]);
 
 const profile = fs.mkdtempSync(path.join(os.tmpdir(), 'trisecant-benchmark-'));
 const args = ['--headless=new', '--disable-gpu', '--disable-quic', '--no-first-run', '--disable-background-networking',
@@ -72,30 +88,34 @@ for (let i = 0; i < Number(options.loads); i++) {
   await context.close();
 }
 
-// A visit of a new page in the context: its first frame, and the bytes of
-// its files that came from the network rather than the service worker.
-async function visit(context) {
+// A visit of a new page in the context: its first frame, the files that
+// came from the service worker, and what the server sent until the service
+// worker keeps the page: its answers, their bytes, and the files that it
+// sent more than once.
+async function visit(context, site) {
   const page = await context.newPage();
   await instrument(page);
-  const files = { network: 0, bytes: 0, worker: 0 };
+  let worker = 0;
   page.on('response', (response) => {
-    if (response.fromServiceWorker()) files.worker++;
-    else {
-      files.network++;
-      files.bytes += Number(response.headers()['content-length'] || 0);
-    }
+    if (response.fromServiceWorker()) worker++;
   });
-  const frame = await firstFrame(page, () => page.goto(url));
+  sent = { bytes: 0, answers: 0, names: {} };
+  const frame = await firstFrame(page, () => page.goto(`${site.origin}/index.html`));
+  await page.evaluate(() => window.trisecantVersionChecked);
   await page.evaluate(() => navigator.serviceWorker.ready.then(() => undefined));
+  const { bytes, answers, names } = sent;
+  sent = null;
   await page.close();
-  return { frame, ...files };
+  const twice = Object.entries(names).filter(([, times]) => times > 1).map(([name, times]) => `${name} ${times}x`);
+  return { frame, bytes, answers, worker, twice };
 }
-const visits = [];
-for (let i = 0; i < Number(options.loads); i++) {
-  const context = await browser.createBrowserContext();
-  visits.push([await visit(context), await visit(context)]);
-  await context.close();
-}
+const visits = sites.map(([name, site]) => [name, []]);
+for (let i = 0; i < Number(options.loads); i++)
+  for (const [index, [, site]] of sites.entries()) {
+    const context = await browser.createBrowserContext();
+    visits[index][1].push([await visit(context, site), await visit(context, site)]);
+    await context.close();
+  }
 
 const context = await browser.createBrowserContext();
 const page = await context.newPage();
@@ -125,14 +145,19 @@ const clicks = await page.evaluate(() => {
 await context.close();
 await browser.close();
 server.close();
+for (const [, site] of sites) site.server.close();
 fs.rmSync(profile, { recursive: true, force: true });
 
 console.log(`first frame: median ${median(fresh).toFixed(0)} ms (fresh, ${fresh.map((t) => t.toFixed(0)).join(' ')}), ` +
             `${median(reloads).toFixed(0)} ms on a reload`);
 console.log(`one click in the page: median ${(median(clicks) * 1000).toFixed(0)} us over ${clicks.length} clicks`);
-const [first, second] = [0, 1].map((i) => visits.map((pair) => pair[i]));
+const plural = (count, noun) => `${count} ${noun}${count === 1 ? '' : 's'}`;
 const said = (list) => `first frame median ${median(list.map((v) => v.frame)).toFixed(0)} ms, ` +
-  `${(median(list.map((v) => v.bytes)) / 1e6).toFixed(2)} MB in ${median(list.map((v) => v.network))} files from the ` +
-  `network, ${median(list.map((v) => v.worker))} from the service worker`;
-console.log(`first visit: ${said(first)}`);
-console.log(`second visit: ${said(second)}`);
+  `${(median(list.map((v) => v.bytes)) / 1e6).toFixed(2)} MB in ` +
+  `${plural(median(list.map((v) => v.answers)), 'answer')} of the ` +
+  `server (the service worker's fetches included), ${median(list.map((v) => v.worker))} files from the service worker; ` +
+  `sent more than once: ${[...new Set(list.flatMap((v) => v.twice))].join(', ') || 'nothing'}`;
+for (const [name, pairs] of visits) {
+  console.log(`first visit ${name}: ${said(pairs.map((pair) => pair[0]))}`);
+  console.log(`second visit ${name}: ${said(pairs.map((pair) => pair[1]))}`);
+}

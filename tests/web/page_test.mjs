@@ -21,7 +21,7 @@ import path from 'node:path';
 import { fileURLToPath } from 'node:url';
 import zlib from 'node:zlib';
 import puppeteer from 'puppeteer-core';
-import { browserFolders, serveFolder } from './harness.mjs';
+import { browserFolders, datedAlike, gzipped, secondBuild, serveFolder, serveNginx, servePython } from './harness.mjs';
 
 const options = { browser: 'chromium' };
 for (let i = 2; i < process.argv.length; i += 2) options[process.argv[i].replace(/^--/, '')] = process.argv[i + 1];
@@ -32,8 +32,9 @@ const isChromium = options.browser === 'chromium';
 // The groups, the slowest first so that a few at once end close together;
 // their lines are printed group by group in this order.
 const groups = isChromium
-  ? ['phone-upright', 'phone-turned', 'german', 'tabs', 'visit', 'linked', 'english', 'update', 'chart', 'full', 'bare']
-  : ['german', 'tabs', 'linked', 'update', 'chart', 'english'];
+  ? ['phone-upright', 'phone-turned', 'german', 'tabs', 'visit', 'servers', 'linked', 'english', 'update', 'chart', 'full',
+     'once', 'bare']
+  : ['german', 'tabs', 'servers', 'linked', 'update', 'chart', 'once', 'english'];
 
 // Runs every group in a process of its own, a few at once, and prints their
 // lines and the sum of their counts. A group that does not run to its end
@@ -143,7 +144,11 @@ const sleep = (ms) => new Promise((resolve) => setTimeout(resolve, ms));
 const copies = ['/course-a/trisecant/', '/course-b/trisecant/'];
 // The folder served; a test of an update serves a changed copy.
 let root = path.resolve(options.page);
+// Files whose answers wait: name -> a function called at the request, whose
+// promise the answer waits for.
+const holding = new Map();
 const { server, origin } = await serveFolder(() => root, {
+  held: (name) => holding.get(name)?.(),
   address: (name) => {
     for (const copy of copies)
       if (name.startsWith(copy)) return name.slice(copy.length - 1);
@@ -210,7 +215,8 @@ async function closeBrowser({ profile, browser, downloads }) {
 // A page whose browser prefers the language; it records requests to other
 // hosts and the violations of the page's Content-Security-Policy. The
 // device, when given, is what puppeteer's page.emulate takes.
-async function openPage(browser, language, folder = '/', beforeLoad = [], query = '', device = null) {
+// The site is this test's own server unless given (another server's origin).
+async function openPage(browser, language, folder = '/', beforeLoad = [], query = '', device = null, site = origin) {
   const page = await browser.newPage();
   if (device) await page.emulate(device);
   else await page.setViewport({ width: 1200, height: 900 });
@@ -234,7 +240,7 @@ async function openPage(browser, language, folder = '/', beforeLoad = [], query 
     document.addEventListener('securitypolicyviolation', (event) => window.cspViolations.push(event.violatedDirective));
   }, [language]);
   for (const script of [].concat(beforeLoad)) await page.evaluateOnNewDocument(script);
-  await load(page, () => page.goto(`${origin}${folder}index.html${query}`));
+  await load(page, () => page.goto(`${site}${folder}index.html${query}`));
   return page;
 }
 
@@ -429,9 +435,60 @@ async function download(page, action = () => page.click('#download-result'), nam
 
 // --- The checks ----------------------------------------------------------------
 
+// The bar's texts as each frame showed them ('' for a frame without the
+// bar), from the page's first frame until window.framesSeen is set.
+function recordTheBar() {
+  window.barFrames = [];
+  const look = () => {
+    const bar = document.getElementById('bar');
+    if (bar) {
+      const seen = getComputedStyle(bar).visibility === 'visible' && !bar.hidden;
+      window.barFrames.push(seen ? [...bar.querySelectorAll('button:not([hidden]), #status')]
+        .map((element) => element.textContent).join(' | ') : '');
+    }
+    if (!window.framesSeen) requestAnimationFrame(look);
+  };
+  requestAnimationFrame(look);
+}
+
 if (runs('german')) {
   const german = await launch('de-DE');
   try {
+    await check('de-DE: while the program\'s script is on its way the bar shows German, and no frame shows English', async () => {
+      let asked, release;
+      const requested = new Promise((resolve) => { asked = resolve; });
+      const released = new Promise((resolve) => { release = resolve; });
+      holding.set('trisecant.js', () => {
+        asked();
+        return released;
+      });
+      const page = await german.browser.newPage();
+      try {
+        await page.setViewport({ width: 1200, height: 900 });
+        await page.evaluateOnNewDocument((languages) => {
+          Object.defineProperty(navigator, 'languages', { get: () => languages });
+          Object.defineProperty(navigator, 'language', { get: () => languages[0] });
+        }, ['de-DE']);
+        await page.evaluateOnNewDocument(recordTheBar);
+        const going = page.goto(`${origin}${copies[1]}index.html`);
+        await requested;
+        const shown = await page.waitForFunction(() => window.barFrames?.some((frame) => frame !== ''), { timeout: 10000 })
+          .then(() => true, () => false);
+        release();
+        await load(page, () => going);
+        await page.evaluate(() => { window.framesSeen = true; });
+        expect(shown, 'the bar showed nothing before the program\'s script came');
+        const frames = await page.evaluate(() => window.barFrames);
+        const english = frames.find((frame) => /Download result|Delete result|Link to this|Loading the/.test(frame));
+        expect(!english, `a frame showed "${english}"`);
+        expect(frames.some((frame) => frame.includes('result.txt herunterladen')), 'no frame showed the German bar');
+      } finally {
+        release();
+        holding.delete('trisecant.js');
+        await page.close();
+      }
+    });
+
     const page = await openPage(german.browser, 'de-DE');
     await check('the page: its title is the caption, one canvas, the bar in German, nothing from elsewhere', async () => {
       expect((await page.title()) === 'Form1', `the title is ${await page.title()}`);
@@ -835,6 +892,14 @@ if (runs('linked')) {
       await page.close();
     });
 
+    await check('a vertex that is no number is named in the bar as it was given, $& and $\' too', async () => {
+      const page = await openPage(linked.browser, 'de-DE', copies[1], [], "?P1=$%26,0.3$'&P3=0.9,1");
+      const bar = await page.$eval('#status', (element) => element.textContent);
+      expect(bar === "Nicht aus dem Link gelesen: P1=$&,0.3$'. Ein Eckpunkt sind zwei Zahlen x,y mit Dezimalpunkt, " +
+                     'wie in P1=0.5,0.3.', `the bar says "${bar}"`);
+      await page.close();
+    });
+
     await check('en-US: a link opens the form with its triangle, with points', async () => {
       const page = await openPage(linked.browser, 'en-US', copies[0], [], '?P1=0.5,0.3&P2=1,1.1&P3=0.9,1');
       await clickAt(page, at.Button1);
@@ -865,6 +930,8 @@ if (runs('linked')) {
         expect(during !== before, 'no message box came');
         expect((await canvasPicture(page)) !== during, 'Enter did not take the box away');
         expect((await clipboard()) === link, 'the clipboard changed');
+        const after = await page.$eval('#status', (element) => element.textContent);
+        expect(after === '', `after the refused text the bar says "${after}"`);
         await page.close();
       });
     }
@@ -877,15 +944,15 @@ if (runs('linked')) {
 
 // A changed build of the page in a folder of its own: a new version of the
 // service worker, and in each of our files a mark that tells the two apart.
+const buildEdits = {
+  'index.html': (text) => text.replace('<title>', '<meta name="build" content="second">\n<title>'),
+  'page.js': (text) => text + "\nwindow.pageBuild = 'second';\n",
+  'trisecant.js': (text) => text + "\nself.programBuild = 'second';\n",
+};
 function changedBuild() {
   const folder = fs.mkdtempSync(path.join(scratch, 'second-build-'));
-  fs.cpSync(root, folder, { recursive: true });
-  const edit = (name, change) => fs.writeFileSync(path.join(folder, name),
-                                                  change(fs.readFileSync(path.join(folder, name), 'utf8')));
-  edit('service-worker.js', (text) => text.replace(/const version = '([^']*)'/, "const version = '$1-second'"));
-  edit('index.html', (text) => text.replace('<title>', '<meta name="build" content="second">\n<title>'));
-  edit('page.js', (text) => text + "\nwindow.pageBuild = 'second';\n");
-  edit('trisecant.js', (text) => text + "\nself.programBuild = 'second';\n");
+  fs.rmSync(folder, { recursive: true });
+  secondBuild(root, folder, buildEdits);
   return folder;
 }
 
@@ -946,6 +1013,136 @@ if (isChromium && runs('visit')) {
     root = first;
     await closeBrowser(visit);
     if (second) fs.rmSync(second, { recursive: true, force: true });
+  }
+}
+
+// --- An update on the servers a school has --------------------------------------
+
+// Both builds carry the release date as every file's time, as the package
+// gives them, and the second's service worker has the first's size: python's
+// http.server answers a browser's If-Modified-Since by the time alone, and
+// nginx makes its ETag of the time and the size, so both answer "not
+// modified" when the browser asks whether the service worker changed.
+const releaseDate = new Date('2027-01-01T00:00:00Z');
+const siteFolder = '/course/trisecant/';
+
+// The answer's status to a request that carries the validators the first
+// answer to the address gave, after change() has run.
+async function statusOfARevalidation(url, change) {
+  const first = await fetch(url);
+  await first.arrayBuffer();
+  const validators = {};
+  if (first.headers.get('etag')) validators['If-None-Match'] = first.headers.get('etag');
+  if (first.headers.get('last-modified')) validators['If-Modified-Since'] = first.headers.get('last-modified');
+  change();
+  const again = await fetch(url, { headers: validators });
+  await again.arrayBuffer();
+  return again.status;
+}
+
+// Once the page's check for a new version is done (page.js) and the
+// registration installs no version.
+function versionChecked(page) {
+  return page.waitForFunction(async () => {
+    if (!window.trisecantVersionChecked) return false;
+    await window.trisecantVersionChecked;
+    const registration = await navigator.serviceWorker.getRegistration();
+    return !!(navigator.serviceWorker.controller && registration && !registration.installing);
+  }, { timeout: 30000, polling: 100 });
+}
+
+if (runs('servers')) {
+  for (const kind of ['python', 'nginx']) {
+    const work = fs.mkdtempSync(path.join(scratch, `${kind}-`));
+    const site = path.join(work, 'site');
+    const served = path.join(site, siteFolder);
+    const second = path.join(work, 'second');
+    fs.cpSync(root, served, { recursive: true });
+    secondBuild(root, second, buildEdits);
+    for (const folder of [served, second]) {
+      gzipped(folder);
+      datedAlike(folder, releaseDate);
+    }
+    const server = kind === 'python' ? await servePython(site) : await serveNginx(site, path.join(work, 'nginx'));
+    const browser = await launch('de-DE');
+    try {
+      await check(`${kind}: a second build of the same date is offered in words on every load until taken, then used whole`, async () => {
+        const page = await openPage(browser.browser, 'de-DE', siteFolder, [], '', null, server.origin);
+        await versionChecked(page);
+        const worker = (folder) => fs.statSync(path.join(folder, 'service-worker.js'));
+        expect(worker(served).size === worker(second).size, 'the two service workers differ in size');
+        const status = await statusOfARevalidation(`${server.origin}${siteFolder}service-worker.js`,
+          () => fs.cpSync(second, served, { recursive: true, preserveTimestamps: true }));
+        expect(status === 304, `${kind} answers ${status} to the first service worker's validators, not 304`);
+        for (let visit = 1; visit <= 3; visit++) {
+          await load(page, () => page.reload());
+          await page.waitForFunction(() => !document.getElementById('take-update').hidden, { timeout: 30000 });
+          await versionChecked(page);
+          const marks = await buildMarks(page);
+          expect(marks === 'first first first', `on load ${visit} the page is ${marks}`);
+          const bar = await page.$eval('#status', (element) => element.textContent);
+          expect(bar === 'Eine neue Version dieser Seite ist bereit.', `on load ${visit} the bar says "${bar}"`);
+        }
+        await load(page, () => Promise.all([page.waitForNavigation(), page.click('#take-update')]));
+        expect((await buildMarks(page)) === 'second second second', `the page after the update is ${await buildMarks(page)}`);
+        await load(page, () => page.reload());
+        await versionChecked(page);
+        const offered = await page.$eval('#take-update', (button) => !button.hidden);
+        expect(!offered, 'the taken version is offered again');
+        expect((await buildMarks(page)) === 'second second second', `reloaded, the page is ${await buildMarks(page)}`);
+        await page.close();
+      });
+    } finally {
+      await closeBrowser(browser);
+      await server.stop();
+      fs.rmSync(work, { recursive: true, force: true });
+    }
+  }
+}
+
+// A first visit: until the service worker keeps the page, the server sends
+// each file once, the service worker's fetches counted with the page's, and
+// the page kept is every file of the version, byte for byte. In the
+// profile's own context, and in a new one, whose HTTP cache (in memory in
+// Chromium) kept no copy of trisecant.wasm.
+if (runs('once')) {
+  let sent = {};
+  const counting = await serveFolder(root, { counted: (name, bytes) => { (sent[name] ??= []).push(bytes); } });
+  const once = await launch('de-DE');
+  const contexts = [['the profile\'s context', () => once.browser.defaultBrowserContext()],
+                    ['a new context', () => once.browser.createBrowserContext()]];
+  try {
+    for (const [where, context] of contexts) {
+      await check(`${where}: a first visit fetches every file once, and the service worker keeps them all`, async () => {
+        sent = {};
+        const page = await openPage(await context(), 'de-DE', '/', [], '', null, counting.origin);
+        await versionChecked(page);
+        const twice = Object.entries(sent).filter(([, answers]) => answers.length > 1)
+          .map(([name, answers]) => `${name} ${answers.length} times`);
+        expect(twice.length === 0, `the server sent ${twice.join(', ')}`);
+        const worker = fs.readFileSync(path.join(root, 'service-worker.js'), 'utf8');
+        const files = [...worker.matchAll(/^ {2}'([^']+)': '([0-9a-f]{64})',$/gm)].map((found) => found[1]);
+        expect(files.length > 10, `the service worker keeps only ${files.length} files`);
+        const kept = await page.evaluate(async (names) => {
+          const keys = (await caches.keys()).filter((key) => key.startsWith('trisecant / '));
+          if (keys.length !== 1) return `caches: ${keys.join(', ')}`;
+          const cache = await caches.open(keys[0]);
+          const sizes = {};
+          for (const name of names) sizes[name] = (await (await cache.match(name))?.arrayBuffer())?.byteLength;
+          return sizes;
+        }, files);
+        expect(typeof kept === 'object', `the page keeps ${kept}`);
+        for (const name of files) {
+          const size = fs.statSync(path.join(root, name)).size;
+          expect(kept[name] === size, `${name} is kept with ${kept[name]} bytes, not ${size}`);
+          expect(sent[name]?.[0] === size, `${name} was sent as ${sent[name]} bytes, not ${size}`);
+        }
+        await page.close();
+      });
+    }
+  } finally {
+    await closeBrowser(once);
+    counting.server.close();
   }
 }
 
@@ -1161,6 +1358,39 @@ async function boxOnScreen(page) {
   });
 }
 
+// The upper-left corner of the chart's window, where the page was told it
+// stands (page.js), is on the screen, to a pixel: the browser scrolls by
+// its device pixels.
+async function expectTheChartInView(page) {
+  const corner = await page.evaluate(() => {
+    const box = document.getElementById('window-place').getBoundingClientRect();
+    const view = window.visualViewport;
+    return { x: box.left + window.scrollX - view.pageLeft, y: box.top + window.scrollY - view.pageTop,
+             width: view.width, height: view.height };
+  });
+  expect(corner.x >= -1 && corner.y >= -1 && corner.x < corner.width && corner.y < corner.height,
+         `the chart's corner is at ${corner.x}, ${corner.y} of a view of ${corner.width} × ${corner.height}`);
+}
+
+// A finger held on the point of the form until the form shows something new
+// (a menu), up to 3 s, then lifted: { x, y } on the screen, and whether it
+// was drawn.
+async function longPress(page, point) {
+  const { point: [x, y] } = await onScreen(page, point);
+  const before = await canvasPicture(page);
+  const session = await page.createCDPSession();
+  let drawn = false;
+  try {
+    await session.send('Input.dispatchTouchEvent', { type: 'touchStart', touchPoints: [{ x, y }] });
+    for (const started = Date.now(); !drawn && Date.now() - started < 3000;)
+      drawn = (await canvasPicture(page)) !== before;
+  } finally {
+    await session.send('Input.dispatchTouchEvent', { type: 'touchEnd', touchPoints: [] });
+    await session.detach();
+  }
+  return { x, y, drawn };
+}
+
 async function tapAt(page, point) {
   const { point: [x, y], shown } = await onScreen(page, point);
   expect(shown, `the point ${point} of the form is not on the screen`);
@@ -1214,6 +1444,17 @@ if (isChromium && Object.keys(phoneScreens).some(runs)) {
         await tapAt(page, at.Button1);
         wanted += expected.default;
         await storedBecomes(page, wanted, 'after the second tap at the same point');
+      });
+
+      await check(`${name}: a long press on the plot opens its menu, whose "Save plot as…" downloads the plot`, async () => {
+        expect(await swipeTo(page, at.Image1, size), 'swipes do not bring the plot into view');
+        const { x, y, drawn } = await longPress(page, at.Image1);
+        expect(drawn, 'the form showed nothing new while the finger was held on the plot');
+        // The menu opens where the finger was; its second item is "Save
+        // plot as…", a tap on it takes it.
+        const png = readPng(await download(page, () => page.touchscreen.tap(x + 40, y + 37), 'diagramm.png'));
+        expect(png.width === 1000 && png.height === 1000, `the PNG is ${png.width} x ${png.height}`);
+        expect((await stored(page)) === wanted, 'the file changed');
       });
 
       await check(`${name}: a tap into a field, select-all, typing and Backspace replace its text; the page stays`, async () => {
@@ -1299,6 +1540,24 @@ if (isChromium && Object.keys(phoneScreens).some(runs)) {
         const { scale } = await viewport(page);
         expect(scale < 1, `pinching left the scale at ${scale}`);
       });
+
+      // In a page of its own at the page's own zoom; the chart's window
+      // stays open over the form.
+      await check(`${name}: the plot's menu opens the convergence chart in view`, async () => {
+        const chartPage = await openPage(phones.browser, 'de-DE', '/', watchStorage, '', phone(width, height));
+        try {
+          expect(await swipeTo(chartPage, at.Image1, size), 'swipes do not bring the plot into view');
+          const opened = await longPress(chartPage, at.Image1);
+          expect(opened.drawn, 'the form showed nothing new while the finger was held on the plot');
+          // The menu's third item, "Convergence…".
+          await chartPage.touchscreen.tap(opened.x + 40, opened.y + 60);
+          await chartPage.waitForSelector('#window-place', { timeout: 5000 });
+          await keptStill(chartPage);
+          await expectTheChartInView(chartPage);
+        } finally {
+          await chartPage.close();
+        }
+      });
       await page.close();
     }
   } finally {
@@ -1323,6 +1582,22 @@ if (runs('english')) {
       await storedBecomes(page, expected.default, 'after typing the defaults with points');
     });
     await page.close();
+
+    await check('a browser with no navigator.storage to ask (plain http) says after a click that it may clear the file', async () => {
+      const plain = await openPage(english.browser, 'en-US', copies[0], () => {
+        Object.defineProperty(Navigator.prototype, 'storage', { get: () => undefined, configurable: true });
+      });
+      await typeInto(plain, 'Edit1', '0.5');
+      await typeInto(plain, 'Edit2', '0.3');
+      await typeInto(plain, 'Edit4', '1.1');
+      await typeInto(plain, 'Edit5', '0.9');
+      await clickAt(plain, at.Button1);
+      await storedBecomes(plain, expected.default, 'after the click');
+      const bar = await plain.$eval('#status', (element) => element.textContent);
+      expect(bar === 'This browser may clear result.txt with the site\'s data when it needs room: download what you ' +
+                     'want to keep.', `the bar says "${bar}"`);
+      await plain.close();
+    });
   } finally {
     await closeBrowser(english);
   }
