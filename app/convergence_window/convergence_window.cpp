@@ -129,8 +129,8 @@ void ConvergenceWindow::keyPressEvent(QKeyEvent* event)
 
 void ConvergenceWindow::Update()
 {
-    order_->setText(Q(chart_.Empty() ? chart_.OrderSentence()
-                                     : chart_.OrderSentence() + ". " + chart_.ReferenceSentence()));
+    order_->setText(
+        Q(chart_.Empty() ? chart_.OrderSentence() : chart_.OrderSentence() + ". " + chart_.ReferenceSentence()));
     root_->setText(Q(chart_.RootSentence()));
     root_->setVisible(!chart_.Empty());
     view_->update();
