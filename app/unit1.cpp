@@ -5,9 +5,9 @@
 #include <utility>
 
 #include "app/click_announcement.h"
-#include "app/convergence_window.h"
 #include "app/iterate_plot.h"
 #include "app/plot_view.h"
+#include "convergence_window/convergence_window.h"
 #include "messages/translated_text.h"
 #include "output/result_file.h"
 #include "number_text/number_text.h"

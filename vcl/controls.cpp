@@ -16,7 +16,6 @@
 #include "line_edit_accessible.h"
 #include "menu_item_accessible.h"
 #include "qt_colors.h"
-#include "platform/screen.h"
 
 TControl::TControl(TComponent* Owner, QWidget* widget) : TComponent(Owner), widget_(widget) {}
 
@@ -161,9 +160,9 @@ TImage::TImage(TComponent* Owner, QWidget* parent, int width, int height)
 
 TImage::~TImage() = default;
 
-void TImage::CopyToClipboard() const { CopyImageToClipboard(*surface_); }
+void TImage::CopyToClipboard() const { view_->CopyPicture(); }
 
-void TImage::SaveToFile(const std::string& FileName) const { WriteImageFile(*surface_, FileName); }
+void TImage::SaveToFile(const std::string& FileName) const { view_->SavePicture(FileName); }
 
 namespace {
 

@@ -10,13 +10,4 @@ QRect PlaceBesideWindow(const QRect& beside, QSize designed, QSize least)
     return PlaceBeside(beside, designed, least, ScreenHolding(beside)->availableGeometry());
 }
 
-void CopyPictureToClipboard(const QImage& picture) { CopyImageToClipboard(picture); }
-
-void SavePictureToFile(const QImage& picture, const std::string& FileName) { WriteImageFile(picture, FileName); }
-
-void PopupMenu(const QList<QAction*>& actions, QPoint globalPosition, QWidget* parent)
-{
-    ShowContextMenu(actions, globalPosition, parent);
-}
-
 void BringWindowIntoView(QWidget* window) { BringIntoView(window); }

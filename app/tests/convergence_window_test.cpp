@@ -24,8 +24,8 @@
 #include <utility>
 #include <vector>
 
-#include "app/convergence_picture.h"
-#include "app/convergence_window.h"
+#include "convergence_window/convergence_picture.h"
+#include "convergence_window/convergence_window.h"
 #include "app/unit1.h"
 #include "locale_environment.h"
 #include "solver/run.h"

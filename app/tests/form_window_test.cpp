@@ -10,7 +10,7 @@
 #include <gtest/gtest.h>
 #include <iterator>
 
-#include "app/convergence_window.h"
+#include "convergence_window/convergence_window.h"
 #include "support/shown_form_test.h"
 
 namespace {

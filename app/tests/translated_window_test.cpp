@@ -14,7 +14,7 @@
 #include <gtest/gtest.h>
 #include <string>
 
-#include "app/convergence_window.h"
+#include "convergence_window/convergence_window.h"
 #include "app/unit1.h"
 #include "language_environment.h"
 #include "translated_form.h"

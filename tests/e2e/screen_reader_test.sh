@@ -10,7 +10,8 @@
 # shortcut, a refused value said once in its box and once back in its
 # field, and the window named after the program.
 # Then the convergence chart from Ctrl+K: its description on focus, the
-# cursor's iterations from the arrows, its menu from both keys, its
+# cursor's iterations from the arrows, its menu from both keys saying its
+# first item as it opens, as the plot's, its
 # switches, and Escape back to the form.
 # Then 20 quick Returns: the last click said within 3 s of its key, the focus
 # after them named within 1 s of the Tab. With BENCH (bench_reader_click) it
@@ -197,9 +198,9 @@ press "$(literal "$chart")" ctrl+k        # 34: the chart's window, its focus on
 press ".*$(literal "${cursor[0]}").*" Right # 35: the cursor on iteration 1
 press ".*$(literal "${cursor[1]}").*" Right # 36: on iteration 2
 press ".*$(literal "${cursor[2]}").*" End   # 37: on the last
-press "$(literal "$chart_copy")" Menu Down      # 38: the chart's menu
+press "$(literal "$chart_copy")" Menu           # 38: the chart's menu, its first item said as it opens
 press "$(literal "$chart")" Escape              # 39: back on the chart
-press "$(literal "$chart_copy")" shift+F10 Down # 40: its menu again
+press "$(literal "$chart_copy")" shift+F10      # 40: its menu again
 press "$(literal "$chart")" Escape              # 41
 press ".*$(literal "$chart_switch").*" Tab      # 42: the first switch
 press "$(name "${names[0]}")" Escape            # 43: the window closed, back in the form

@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "convergence/convergence_chart.h"
+#include "vcl/picture_view.h"
 
 class AnnouncementView;
 class QCheckBox;
@@ -58,15 +59,16 @@ private:
 // iteration, which the picture shows and the reader says; its menu (right
 // button, menu key, Shift+F10) copies and saves the chart; hovering over an
 // iteration's column shows its values.
-class ConvergenceView : public QWidget {
+class ConvergenceView : public PictureView {
 public:
     ConvergenceView(QWidget* parent, const ConvergenceChart& chart);
 
     const ConvergenceChart& Chart() const { return chart_; }
     // The chart as the view shows it now, without the cursor.
-    QImage Picture() const;
-    void CopyPicture() const;
-    void SavePicture();
+    QImage Picture() const override;
+    QString Description() const override;
+    // Asks for a file's name and saves the chart there.
+    void SaveChart();
 
     // The iteration (from 1) the cursor is on; none until a key moves it.
     std::optional<int> Cursor() const { return cursor_; }
@@ -76,15 +78,15 @@ public:
     QString Said() const;
 
 protected:
-    void mousePressEvent(QMouseEvent* event) override;
-    void contextMenuEvent(QContextMenuEvent* event) override;
+    // Over an iteration's marks, its values, for its column.
+    Hint HintAt(QPoint point) const override;
+    // At the cursor's iteration, where there is one.
+    QPoint KeyboardMenuPoint() const override;
     void keyPressEvent(QKeyEvent* event) override;
-    bool event(QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
 
 private:
     void MoveCursor(int iteration);
-    void ShowMenuFromKeyboard();
 
     const ConvergenceChart& chart_;
     std::optional<int> cursor_;

@@ -2,23 +2,17 @@
 
 #include <QAccessible>
 #include <QAccessibleWidget>
-#include <QAction>
 #include <QCheckBox>
-#include <QContextMenuEvent>
 #include <QHBoxLayout>
-#include <QHelpEvent>
 #include <QImage>
 #include <QKeyEvent>
 #include <QLabel>
-#include <QMouseEvent>
 #include <QPainter>
 #include <QPen>
-#include <QScreen>
 #include <QShowEvent>
-#include <QToolTip>
 #include <QVBoxLayout>
 
-#include "app/convergence_picture.h"
+#include "convergence_picture.h"
 #include "messages/translated_text.h"
 #include "vcl/announcement.h"
 #include "vcl/application.h"
@@ -31,26 +25,9 @@ QString Q(const std::string& text) { return QString::fromStdString(text); }
 
 std::string Text(const char* source) { return TranslatedText("Convergence", source); }
 
-class ViewAccessible : public QAccessibleWidget {
-public:
-    explicit ViewAccessible(ConvergenceView* view) : QAccessibleWidget(view, QAccessible::Graphic), view_(view) {}
-
-    QString text(QAccessible::Text t) const override
-    {
-        if (t == QAccessible::Description)
-            return Q(view_->Chart().Description());
-        return QAccessibleWidget::text(t);
-    }
-
-private:
-    ConvergenceView* view_;
-};
-
-// The view is an image; its window, like the form's, a window.
+// The window, like the form's, a window; its view is a PictureView's image.
 QAccessibleInterface* ConvergenceAccessibleFactory(const QString&, QObject* object)
 {
-    if (auto* view = dynamic_cast<ConvergenceView*>(object))
-        return new ViewAccessible(view);
     if (auto* window = dynamic_cast<ConvergenceWindow*>(object))
         return new QAccessibleWidget(window, QAccessible::Window);
     return nullptr;
@@ -153,41 +130,34 @@ void ConvergenceWindow::keyPressEvent(QKeyEvent* event)
 
 void ConvergenceWindow::Update()
 {
-    order_->setText(Q(chart_.Empty() ? chart_.OrderSentence()
-                                     : chart_.OrderSentence() + ". " + chart_.ReferenceSentence()));
+    order_->setText(
+        Q(chart_.Empty() ? chart_.OrderSentence() : chart_.OrderSentence() + ". " + chart_.ReferenceSentence()));
     root_->setText(Q(chart_.RootSentence()));
     root_->setVisible(!chart_.Empty());
     view_->update();
-    if (QAccessible::isActive()) {
-        QAccessibleEvent changed(view_, QAccessible::DescriptionChanged);
-        QAccessible::updateAccessibility(&changed);
-    }
+    view_->TellDescriptionChanged();
 }
 
-ConvergenceView::ConvergenceView(QWidget* parent, const ConvergenceChart& chart) : QWidget(parent), chart_(chart)
+ConvergenceView::ConvergenceView(QWidget* parent, const ConvergenceChart& chart) : PictureView(parent), chart_(chart)
 {
     // From the keyboard and by a click, so that a reader can reach it and
     // the arrows work after a click into it.
     setFocusPolicy(Qt::StrongFocus);
-    setAttribute(Qt::WA_OpaquePaintEvent);
     announcement_ = new AnnouncementView(this);
     setMinimumSize(320, 200);
     setAccessibleName(Q(Text(TRANSLATABLE("Convergence", "Convergence chart"))));
-    const auto dispatched = [](std::function<void()> handler) {
-        return [handler] { Application->DispatchEvent(handler); };
-    };
-    auto* copy = new QAction(Q(Text(TRANSLATABLE("Convergence", "Copy chart"))), this);
-    QObject::connect(copy, &QAction::triggered, this, dispatched([this] { CopyPicture(); }));
-    auto* save = new QAction(Q(Text(TRANSLATABLE("Convergence", "Save chart as…"))), this);
-    QObject::connect(save, &QAction::triggered, this, dispatched([this] { SavePicture(); }));
-    addActions({copy, save});
+    // As a form's handlers run: an error is shown in a box.
+    AddMenuItem(Q(Text(TRANSLATABLE("Convergence", "Copy chart"))),
+                [this] { Application->DispatchEvent([this] { CopyPicture(); }); });
+    AddMenuItem(Q(Text(TRANSLATABLE("Convergence", "Save chart as…"))),
+                [this] { Application->DispatchEvent([this] { SaveChart(); }); });
 }
 
 QImage ConvergenceView::Picture() const { return ChartPicture(chart_, size(), font()); }
 
-void ConvergenceView::CopyPicture() const { CopyPictureToClipboard(Picture()); }
+QString ConvergenceView::Description() const { return Q(chart_.Description()); }
 
-void ConvergenceView::SavePicture()
+void ConvergenceView::SaveChart()
 {
     TSaveDialog dialog;
     dialog.Title = Text(TRANSLATABLE("Convergence", "Save chart as"));
@@ -195,41 +165,15 @@ void ConvergenceView::SavePicture()
     dialog.DefaultExt = "png";
     dialog.FileName = Text(TRANSLATABLE("Convergence", "convergence.png"));
     if (dialog.Execute(window()))
-        SavePictureToFile(Picture(), dialog.FileName);
-}
-
-void ConvergenceView::mousePressEvent(QMouseEvent* event)
-{
-    // As the plot's: the right button's press belongs to the menu.
-    if (event->button() == Qt::RightButton)
-        event->accept();
-    else
-        QWidget::mousePressEvent(event);
-}
-
-void ConvergenceView::contextMenuEvent(QContextMenuEvent* event)
-{
-    if (event->reason() == QContextMenuEvent::Keyboard)
-        ShowMenuFromKeyboard();
-    else
-        PopupMenu(actions(), event->globalPos(), this);
+        SavePicture(dialog.FileName);
 }
 
 void ConvergenceView::keyPressEvent(QKeyEvent* event)
 {
     const int count = static_cast<int>(chart_.Iterations().size());
     const bool plain = event->modifiers() == Qt::NoModifier || event->modifiers() == Qt::KeypadModifier;
-    // Where the system makes a menu event of these keys as well, it comes
-    // while the menu is open and goes to the menu.
-    const bool menuKey = event->key() == Qt::Key_Menu && event->modifiers() == Qt::NoModifier;
-    const bool shiftF10 = event->key() == Qt::Key_F10 && event->modifiers() == Qt::ShiftModifier;
-    if (menuKey || shiftF10) {
-        event->accept();
-        ShowMenuFromKeyboard();
-        return;
-    }
     if (!plain) {
-        QWidget::keyPressEvent(event);
+        PictureView::keyPressEvent(event);
         return;
     }
     switch (event->key()) {
@@ -246,7 +190,8 @@ void ConvergenceView::keyPressEvent(QKeyEvent* event)
         MoveCursor(count);
         break;
     default:
-        QWidget::keyPressEvent(event);
+        // The menu key among them.
+        PictureView::keyPressEvent(event);
         return;
     }
     event->accept();
@@ -274,37 +219,25 @@ void ConvergenceView::ChartChanged()
 
 QString ConvergenceView::Said() const { return announcement_->Text(); }
 
-void ConvergenceView::ShowMenuFromKeyboard()
+QPoint ConvergenceView::KeyboardMenuPoint() const
 {
-    // At the cursor's iteration, else near the upper left of what is in view.
-    const QRect inView = visibleRegion().boundingRect();
-    QPoint at = inView.isEmpty() ? QPoint(0, 0) : inView.topLeft();
-    at += QPoint(8, 8);
+    QPoint at = PictureView::KeyboardMenuPoint();
     if (cursor_)
         at.setX(chart_.Layout(width(), height()).IterationX(*cursor_));
-    PopupMenu(actions(), mapToGlobal(at), this);
+    return at;
 }
 
-bool ConvergenceView::event(QEvent* event)
+PictureView::Hint ConvergenceView::HintAt(QPoint point) const
 {
-    if (event->type() != QEvent::ToolTip)
-        return QWidget::event(event);
-    const auto* help = static_cast<QHelpEvent*>(event);
     const ChartLayout layout = chart_.Layout(width(), height());
-    const auto iteration = layout.IterationAt(help->pos().x());
+    const auto iteration = layout.IterationAt(point.x());
     const bool overTheMarks =
-        help->pos().y() >= ChartLayout::LegendHeight && help->pos().y() < layout.Height() - ChartLayout::AxisHeight;
-    const std::string tip = iteration && overTheMarks ? chart_.IterationText(*iteration) : std::string();
-    if (tip.empty()) {
-        QToolTip::hideText();
-        event->ignore();
-        return true;
-    }
+        point.y() >= ChartLayout::LegendHeight && point.y() < layout.Height() - ChartLayout::AxisHeight;
+    if (!iteration || !overTheMarks)
+        return {};
     // Shown for the iteration's column: another column asks again.
     const int left = layout.IterationX(*iteration) - layout.Plot().width / (2 * layout.Iterations());
-    QToolTip::showText(help->globalPos(), Q(tip), this,
-                       QRect(left, 0, layout.Plot().width / layout.Iterations(), height()));
-    return true;
+    return {Q(chart_.IterationText(*iteration)), QRect(left, 0, layout.Plot().width / layout.Iterations(), height())};
 }
 
 void ConvergenceView::paintEvent(QPaintEvent*)
