@@ -49,16 +49,17 @@ void TForm1::ShowConvergence()
 {
     if (!ConvergenceChartWindow) {
         ConvergenceChartWindow = new ConvergenceWindow(Window());
-        ConvergenceChartWindow->ShowIterations(LastClick);
+        ConvergenceChartWindow->ShowIterations(LastClick, LastStart);
     }
     ConvergenceChartWindow->Open();
 }
 
-void TForm1::ShowInConvergenceChart(ClickIterations iterations)
+void TForm1::ShowInConvergenceChart(ClickIterations iterations, const std::array<Vertex, 3>& start)
 {
     LastClick = std::move(iterations);
+    LastStart = start;
     if (ConvergenceChartWindow)
-        ConvergenceChartWindow->ShowIterations(LastClick);
+        ConvergenceChartWindow->ShowIterations(LastClick, LastStart);
 }
 
 void TForm1::Button1Click(TObject* /*Sender*/)
@@ -74,6 +75,7 @@ void TForm1::Button1Click(TObject* /*Sender*/)
     s.P2.y = static_cast<double>(StrToFloat(*Form1->Edit4));
     s.P3.x = static_cast<double>(StrToFloat(*Form1->Edit5));
     s.P3.y = static_cast<double>(StrToFloat(*Form1->Edit6));
+    const std::array<Vertex, 3> start{s.P1, s.P2, s.P3};
 
     TCanvas& canvas = *Form1->Image1->GetCanvas();
     DrawRootMarker(canvas);
@@ -102,7 +104,7 @@ void TForm1::Button1Click(TObject* /*Sender*/)
         }
     }
     // The chart shows the click even when its block cannot be written.
-    Form1->ShowInConvergenceChart(std::move(iterations));
+    Form1->ShowInConvergenceChart(std::move(iterations), start);
     Form1->DescribeAfterAClick();
     // The file is opened only now, and the block goes to it whole: a file
     // that cannot be opened or written leaves the run shown, and says why.

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <array>
+
 #include <optional>
 
 #include "convergence/iteration_record.h"
@@ -45,12 +47,14 @@ private:
     // The output fields' descriptions once a click has given them values.
     void DescribeAfterAClick();
 
-    // The click's iterations for the chart, which follows every click.
-    void ShowInConvergenceChart(ClickIterations iterations);
+    // The click's iterations, and the triangle it started from, for the
+    // chart, which follows every click.
+    void ShowInConvergenceChart(ClickIterations iterations, const std::array<Vertex, 3>& start);
 
     // The newest iterate, for the plot's description.
     std::optional<Vertex> NewestPoint;
     ClickIterations LastClick;
+    std::array<Vertex, 3> LastStart{};
     // Made when first opened; the form's window frees it.
     ConvergenceWindow* ConvergenceChartWindow = nullptr;
 };

@@ -216,6 +216,16 @@ std::string ConvergenceChart::ReferenceSentence() const
                   {TwoDecimals(TheoreticalOrder)});
 }
 
+std::string ConvergenceChart::StartSentence() const
+{
+    if (Empty() || !start_)
+        return {};
+    const auto& [p1, p2, p3] = *start_;
+    return FillIn(
+        Text(TRANSLATABLE("Convergence", "Starting triangle: P1 (%1; %2), P2 (%3; %4), P3 (%5; %6).")),
+        {FloatToStr(p1.x), FloatToStr(p1.y), FloatToStr(p2.x), FloatToStr(p2.y), FloatToStr(p3.x), FloatToStr(p3.y)});
+}
+
 std::string ConvergenceChart::RootSentence() const
 {
     if (Empty())
@@ -254,10 +264,9 @@ std::string ConvergenceChart::CursorText(int iteration) const
         return {};
     const IterationRecord& r = iterations_[static_cast<std::size_t>(iteration - 1)];
     const std::string number = std::to_string(iteration), count = std::to_string(iterations_.size());
-    std::string text =
-        FillIn(Text(r.rotation ? TRANSLATABLE("Convergence", "Iteration %1 of %2, a rotation step:")
-                               : TRANSLATABLE("Convergence", "Iteration %1 of %2, no rotation step:")),
-               {number, count});
+    std::string text = FillIn(Text(r.rotation ? TRANSLATABLE("Convergence", "Iteration %1 of %2, a rotation step:")
+                                              : TRANSLATABLE("Convergence", "Iteration %1 of %2, no rotation step:")),
+                              {number, count});
     text += " " + FillIn(Text(TRANSLATABLE("Convergence", "error %1;")), {FloatToStr(r.error)});
     if (Shown(SeriesId::OtherRootDistance))
         text += " " + FillIn(Text(TRANSLATABLE("Convergence", "distance from (-1, -1) %1;")),

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <optional>
 #include <string>
 #include <vector>
@@ -27,6 +28,8 @@ class ConvergenceChart {
 public:
     // The iterations of the last click; nothing before the first.
     void SetIterations(ClickIterations iterations);
+    // The triangle the last click started from (P1, P2, P3).
+    void SetStart(const std::array<Vertex, 3>& start) { start_ = start; }
     const ClickIterations& Iterations() const { return iterations_; }
     bool Empty() const { return iterations_.empty(); }
 
@@ -61,6 +64,9 @@ public:
     std::string OrderSentence() const;
     std::string ReferenceSentence() const;
     std::string RootSentence() const;
+    // The triangle the click started from, as the fields write numbers;
+    // nothing before the first click.
+    std::string StartSentence() const;
     // What a screen reader reads: what the chart shows, the order and the
     // last error.
     std::string Description() const;
@@ -77,6 +83,7 @@ public:
 private:
     ClickIterations iterations_;
     std::optional<Vertex> root_;
+    std::optional<std::array<Vertex, 3>> start_;
     bool showSqT_ = true;
     bool showSq_ = true;
 };

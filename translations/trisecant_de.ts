@@ -465,6 +465,10 @@
         <translation>Zum Vergleich: Die theoretische Ordnung dieses Sekantenverfahrens mit drei Punkten ist etwa %1, die reelle Wurzel von t³ = t² + 1.</translation>
     </message>
     <message>
+        <source>Starting triangle: P1 (%1; %2), P2 (%3; %4), P3 (%5; %6).</source>
+        <translation>Startdreieck: P1 (%1; %2), P2 (%3; %4), P3 (%5; %6).</translation>
+    </message>
+    <message>
         <source>The run approaches neither root.</source>
         <translation>Der Lauf nähert sich keiner der beiden Nullstellen.</translation>
     </message>

@@ -465,6 +465,10 @@
         <translation>Como referencia, el orden teórico de este método de la secante con tres puntos es de unos %1, la raíz real de t³ = t² + 1.</translation>
     </message>
     <message>
+        <source>Starting triangle: P1 (%1; %2), P2 (%3; %4), P3 (%5; %6).</source>
+        <translation>Triángulo inicial: P1 (%1; %2), P2 (%3; %4), P3 (%5; %6).</translation>
+    </message>
+    <message>
         <source>The run approaches neither root.</source>
         <translation>La ejecución no se acerca a ninguna de las dos raíces.</translation>
     </message>

@@ -465,6 +465,10 @@
         <translation>Pour comparaison, l’ordre théorique de cette méthode de la sécante à trois points est d’environ %1, la racine réelle de t³ = t² + 1.</translation>
     </message>
     <message>
+        <source>Starting triangle: P1 (%1; %2), P2 (%3; %4), P3 (%5; %6).</source>
+        <translation>Triangle de départ : P1 (%1 ; %2), P2 (%3 ; %4), P3 (%5 ; %6).</translation>
+    </message>
+    <message>
         <source>The run approaches neither root.</source>
         <translation>L’exécution ne s’approche d’aucune des deux racines.</translation>
     </message>

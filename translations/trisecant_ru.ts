@@ -465,6 +465,10 @@
         <translation>Для сравнения: теоретический порядок этого метода секущих с тремя точками около %1, это действительный корень уравнения t³ = t² + 1.</translation>
     </message>
     <message>
+        <source>Starting triangle: P1 (%1; %2), P2 (%3; %4), P3 (%5; %6).</source>
+        <translation>Начальный треугольник: P1 (%1; %2), P2 (%3; %4), P3 (%5; %6).</translation>
+    </message>
+    <message>
         <source>The run approaches neither root.</source>
         <translation>Расчёт не приближается ни к одному из корней.</translation>
     </message>

@@ -1,13 +1,19 @@
 #include "picture_view.h"
 
+#include <algorithm>
+#include <vector>
+
 #include <QAccessible>
 #include <QAccessibleWidget>
 #include <QAction>
 #include <QContextMenuEvent>
+#include <QFont>
+#include <QFontMetrics>
 #include <QHelpEvent>
 #include <QImage>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QPainter>
 #include <QToolTip>
 
 #include "platform/screen.h"
@@ -45,9 +51,11 @@ PictureView::PictureView(QWidget* parent) : QWidget(parent)
     setAttribute(Qt::WA_OpaquePaintEvent);
 }
 
-void PictureView::CopyPicture() const { CopyImageToClipboard(Picture()); }
+QImage PictureView::ExportedPicture() const { return Picture(); }
 
-void PictureView::SavePicture(const std::string& FileName) const { WriteImageFile(Picture(), FileName); }
+void PictureView::CopyPicture() const { CopyImageToClipboard(ExportedPicture()); }
+
+void PictureView::SavePicture(const std::string& FileName) const { WriteImageFile(ExportedPicture(), FileName); }
 
 QAction* PictureView::AddMenuItem(const QString& caption, std::function<void()> run)
 {
@@ -129,4 +137,56 @@ bool PictureView::event(QEvent* event)
         QToolTip::showText(help->globalPos(), hint.text, this, hint.area);
     }
     return true;
+}
+
+QImage CaptionedPicture(const QImage& picture, const QStringList& above, const QStringList& below, const QFont& font)
+{
+    constexpr int margin = 8;
+    const int width = picture.width();
+    const int textWidth = std::max(1, width - 2 * margin);
+    constexpr int flags = Qt::AlignLeft | Qt::TextWordWrap;
+    QFont bold = font;
+    bold.setBold(true);
+    // Each line's font and wrapped height; empty lines take no room.
+    struct Line {
+        QString text;
+        QFont font;
+        int height;
+    };
+    const auto lines = [&](const QStringList& texts, bool firstBold) {
+        std::vector<Line> result;
+        for (int i = 0; i < texts.size(); ++i) {
+            if (texts[i].isEmpty())
+                continue;
+            const QFont& f = firstBold && i == 0 ? bold : font;
+            result.push_back(
+                {texts[i], f, QFontMetrics(f).boundingRect(QRect(0, 0, textWidth, 1 << 20), flags, texts[i]).height()});
+        }
+        return result;
+    };
+    const std::vector<Line> top = lines(above, true);
+    const std::vector<Line> bottom = lines(below, false);
+    const auto bandHeight = [](const std::vector<Line>& band) {
+        int height = band.empty() ? 0 : margin;
+        for (const Line& line : band)
+            height += line.height + margin / 2;
+        return height + (band.empty() ? 0 : margin / 2);
+    };
+    const int topHeight = bandHeight(top);
+    QImage captioned(width, topHeight + picture.height() + bandHeight(bottom), QImage::Format_RGB32);
+    captioned.fill(Qt::white);
+    QPainter painter(&captioned);
+    painter.setPen(Qt::black);
+    const auto paint = [&](const std::vector<Line>& band, int y) {
+        y += margin;
+        for (const Line& line : band) {
+            painter.setFont(line.font);
+            painter.drawText(QRect(margin, y, textWidth, line.height), flags, line.text);
+            y += line.height + margin / 2;
+        }
+    };
+    paint(top, 0);
+    painter.drawImage(0, topHeight, picture);
+    paint(bottom, topHeight + picture.height());
+    return captioned;
 }

@@ -2,11 +2,13 @@
 
 #include <QRect>
 #include <QString>
+#include <QStringList>
 #include <QWidget>
 #include <functional>
 #include <string>
 
 class QAction;
+class QFont;
 class QImage;
 
 // A picture on a window, as a screen reader, the mouse and the keyboard
@@ -15,7 +17,7 @@ class QImage;
 // (QAccessible::Graphic) whose description is asked for when it is read.
 // The right button, and with the focus the menu key or Shift+F10, open the
 // menu of its actions (none: no menu). Its tooltip is asked for the point
-// under the pointer. Its menu's copy and save take Picture().
+// under the pointer. Its menu's copy and save take ExportedPicture().
 class PictureView : public QWidget {
 public:
     explicit PictureView(QWidget* parent);
@@ -24,12 +26,15 @@ public:
     virtual QImage Picture() const = 0;
     // What a screen reader reads as its description.
     virtual QString Description() const = 0;
+    // What copy and save give: Picture(), unless a view adds to it (a
+    // caption, the PNG's texts).
+    virtual QImage ExportedPicture() const;
 
-    // Picture() onto the clipboard as a PNG; throws Exception, in the user's
-    // language, where the system does not allow it.
+    // ExportedPicture() onto the clipboard as a PNG; throws Exception, in the
+    // user's language, where the system does not allow it.
     void CopyPicture() const;
-    // Picture() as a PNG file of that name, or in a browser as a download of
-    // that name; throws Exception with the reason when it fails.
+    // ExportedPicture() as a PNG file of that name, or in a browser as a
+    // download of that name; throws Exception with the reason when it fails.
     void SavePicture(const std::string& FileName) const;
 
     // An entry at the end of the menu; choosing it calls run.
@@ -58,3 +63,8 @@ protected:
 private:
     void ShowMenuFromKeyboard();
 };
+
+// The picture on white with lines of text above it (the first in bold) and
+// below it, in font, each wrapped to the picture's width: a picture that
+// says what it shows when it is pasted or saved away from its window.
+QImage CaptionedPicture(const QImage& picture, const QStringList& above, const QStringList& below, const QFont& font);

@@ -77,9 +77,10 @@ ConvergenceWindow::ConvergenceWindow(QWidget* form) : QWidget(form, Qt::Window),
     Update();
 }
 
-void ConvergenceWindow::ShowIterations(const ClickIterations& iterations)
+void ConvergenceWindow::ShowIterations(const ClickIterations& iterations, const std::array<Vertex, 3>& start)
 {
     chart_.SetIterations(iterations);
+    chart_.SetStart(start);
     view_->ChartChanged();
     Update();
 }
@@ -156,6 +157,17 @@ ConvergenceView::ConvergenceView(QWidget* parent, const ConvergenceChart& chart)
 QImage ConvergenceView::Picture() const { return ChartPicture(chart_, size(), font()); }
 
 QString ConvergenceView::Description() const { return Q(chart_.Description()); }
+
+QImage ConvergenceView::ExportedPicture() const
+{
+    const QString title = window()->windowTitle();
+    const QStringList above{title, Q(chart_.StartSentence())};
+    const QStringList below{Q(chart_.OrderSentence()), Q(chart_.RootSentence())};
+    QImage picture = CaptionedPicture(Picture(), above, below, font());
+    picture.setText("Title", title);
+    picture.setText("Description", (above.mid(1) + below).join('\n'));
+    return picture;
+}
 
 void ConvergenceView::SaveChart()
 {

@@ -25,8 +25,8 @@ public:
     // A window of its own, freed with the form's window.
     explicit ConvergenceWindow(QWidget* form);
 
-    // The iterations of the last click.
-    void ShowIterations(const ClickIterations& iterations);
+    // The iterations of the last click, and the triangle it started from.
+    void ShowIterations(const ClickIterations& iterations, const std::array<Vertex, 3>& start);
 
     // Shows the window beside the form when it is hidden, and raises and
     // activates it.
@@ -67,6 +67,10 @@ public:
     // The chart as the view shows it now, without the cursor.
     QImage Picture() const override;
     QString Description() const override;
+    // What copy and save give: the picture with the window's title and the
+    // starting triangle above it, the order and the root under it, those
+    // texts also in the PNG's "Title" and "Description".
+    QImage ExportedPicture() const override;
     // Asks for a file's name and saves the chart there.
     void SaveChart();
 

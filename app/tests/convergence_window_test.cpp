@@ -27,9 +27,11 @@
 #include "convergence_window/convergence_picture.h"
 #include "convergence_window/convergence_window.h"
 #include "app/unit1.h"
+#include "number_text/number_text.h"
 #include "locale_environment.h"
 #include "solver/run.h"
 #include "solver_fixtures.h"
+#include "support/image_search.h"
 #include "support/click.h"
 #include "support/message_box_watcher.h"
 #include "support/shown_form_test.h"
@@ -356,7 +358,7 @@ TEST(ConvergencePicture, MarksEachValueOnTheScaleOrOnItsEdgeRow)
     EXPECT_EQ(colourAt(picture, layout.IterationX(20), *layout.ValueY(last.error)), SeriesColor(SeriesId::Error));
 }
 
-TEST_F(ConvergenceWindowTest, ItsMenuCopiesAndSavesTheChartAsShown)
+TEST_F(ConvergenceWindowTest, ItsMenuCopiesAndSavesTheChartAsShownWithWhatItIsOf)
 {
     EXPECT_EQ(ClickButton1Messages(), "");
     ConvergenceWindow* window = Opened();
@@ -370,10 +372,27 @@ TEST_F(ConvergenceWindowTest, ItsMenuCopiesAndSavesTheChartAsShown)
     window->View()->clearFocus();
     const QImage shown = window->View()->grab().toImage().convertToFormat(QImage::Format_RGB32);
     EXPECT_EQ(window->View()->Picture(), shown);
+    // The chart whole, with its title and triangle above it and its order
+    // and root under it, in pixels and in the PNG's texts.
+    const ConvergenceChart& chart = window->Chart();
+    const std::string start = chart.StartSentence();
+    EXPECT_EQ(start, "Starting triangle: P1 (" + FloatToStr(0.5) + "; " + FloatToStr(0.3) + "), P2 (1; " +
+                         FloatToStr(1.1) + "), P3 (" + FloatToStr(0.9) + "; 1).");
+    const auto holdsTheChartAndSaysWhatItIs = [&](const QImage& image, bool withTexts) {
+        const std::vector<int> rows = RowsHolding(image, shown);
+        ASSERT_EQ(rows.size(), 1u);
+        EXPECT_TRUE(HasDarkPixels(image, 0, rows.front()));
+        EXPECT_TRUE(HasDarkPixels(image, rows.front() + shown.height(), image.height()));
+        if (!withTexts)
+            return;
+        EXPECT_EQ(image.text("Title"), "Convergence — trisecant");
+        EXPECT_EQ(image.text("Description").toStdString(),
+                  start + "\n" + chart.OrderSentence() + "\n" + chart.RootSentence());
+    };
 
     QApplication::clipboard()->clear();
     EXPECT_TRUE(AnswerMessageBoxes([&] { items[0]->trigger(); }).isEmpty());
-    EXPECT_EQ(QApplication::clipboard()->image().convertToFormat(QImage::Format_RGB32), shown);
+    holdsTheChartAndSaysWhatItIs(QApplication::clipboard()->image(), false);
 
     const std::string path = (dir_.Path() / "saved.png").string();
     std::string suggested;
@@ -385,7 +404,7 @@ TEST_F(ConvergenceWindowTest, ItsMenuCopiesAndSavesTheChartAsShown)
     EXPECT_EQ(suggested, "convergence.png");
     QImageReader reader(QString::fromStdString(path));
     EXPECT_EQ(reader.format(), "png");
-    EXPECT_EQ(reader.read().convertToFormat(QImage::Format_RGB32), shown);
+    holdsTheChartAndSaysWhatItIs(reader.read(), true);
 }
 
 TEST_F(ConvergenceWindowTest, HoveringShowsTheIterationsValuesAndAScreenReaderReadsTheOrder)
@@ -416,7 +435,8 @@ TEST_F(ConvergenceWindowTest, HoveringShowsTheIterationsValuesAndAScreenReaderRe
     EXPECT_EQ(image->role(), QAccessible::Graphic);
     EXPECT_EQ(image->text(QAccessible::Name), "Convergence chart");
     const QString description = image->text(QAccessible::Description);
-    EXPECT_TRUE(description.contains("observed order p ≈ 1,00, the median of 6 estimates")) << description.toStdString();
+    EXPECT_TRUE(description.contains("observed order p ≈ 1,00, the median of 6 estimates"))
+        << description.toStdString();
     EXPECT_TRUE(description.contains("Last error: 2,33608031600691E-33.")) << description.toStdString();
     EXPECT_EQ(QAccessible::queryAccessibleInterface(window)->role(), QAccessible::Window);
     EXPECT_EQ(QAccessible::queryAccessibleInterface(window)->text(QAccessible::Name), title);
@@ -462,8 +482,9 @@ TEST_F(ConvergenceWindowTest, TheChartIsATabStopWhoseArrowsMoveACursorThatIsSaid
     ASSERT_NE(image, nullptr);
     EXPECT_TRUE(image->state().focusable);
     EXPECT_TRUE(image->state().focused);
-    EXPECT_TRUE(image->text(QAccessible::Description).endsWith("Left and Right arrows go from iteration to iteration, "
-                                                                "Home and End to the first and last."))
+    EXPECT_TRUE(image->text(QAccessible::Description)
+                    .endsWith("Left and Right arrows go from iteration to iteration, "
+                              "Home and End to the first and last."))
         << image->text(QAccessible::Description).toStdString();
     // Tab goes through the two switches and back to the chart.
     for (QWidget* next : {static_cast<QWidget*>(window->Switch(SeriesId::SqT)),
@@ -482,7 +503,7 @@ TEST_F(ConvergenceWindowTest, TheChartIsATabStopWhoseArrowsMoveACursorThatIsSaid
     const struct {
         Qt::Key key;
         int cursor;
-    } moves[] = {{Qt::Key_Right, 1}, {Qt::Key_Right, 2}, {Qt::Key_Left, 1}, {Qt::Key_Left, 1},
+    } moves[] = {{Qt::Key_Right, 1}, {Qt::Key_Right, 2},  {Qt::Key_Left, 1}, {Qt::Key_Left, 1},
                  {Qt::Key_End, 20},  {Qt::Key_Right, 20}, {Qt::Key_Home, 1}, {Qt::Key_Right, 2}};
     EXPECT_FALSE(view->Cursor());
     for (const auto& m : moves) {
@@ -494,9 +515,9 @@ TEST_F(ConvergenceWindowTest, TheChartIsATabStopWhoseArrowsMoveACursorThatIsSaid
         QTRY_COMPARE_WITH_TIMEOUT(view->Said(), said, 10000);
     }
     // Left from no cursor starts at the last iteration.
-    window->ShowIterations({});
+    window->ShowIterations({}, {});
     EXPECT_FALSE(view->Cursor());
-    window->ShowIterations(Reference(StartingFromTheDefaults()));
+    window->ShowIterations(Reference(StartingFromTheDefaults()), {});
     QTest::keyClick(view, Qt::Key_Left);
     EXPECT_EQ(view->Cursor(), 20);
 
@@ -536,8 +557,8 @@ TEST_F(ConvergenceWindowTest, BeforeTheFirstClickTheArrowsSayThatThereIsNothingY
     ASSERT_NE(window, nullptr);
     QTest::keyClick(window->View(), Qt::Key_Right);
     EXPECT_FALSE(window->View()->Cursor());
-    QTRY_COMPARE_WITH_TIMEOUT(window->View()->Said(),
-                              QString("Nothing to show yet: click Button1 to run the method."), 10000);
+    QTRY_COMPARE_WITH_TIMEOUT(window->View()->Said(), QString("Nothing to show yet: click Button1 to run the method."),
+                              10000);
 }
 
 }  // namespace

@@ -51,9 +51,9 @@ bool Within(const Vertex& root, const IterationRecord& it) { return DistanceFrom
 std::vector<TriangleNumbers> SomeTriangles()
 {
     std::vector<TriangleNumbers> triangles = {
-        {0.5, 0.3, 1, 1.1, 0.9, 1},           // the window's defaults
-        {-1, -1, -0.9, -1, -1, -0.9},         // at the other root
-        {0, 0, 0, 0, 0, 0},                   // all coincident: zero divisors
+        {0.5, 0.3, 1, 1.1, 0.9, 1},    // the window's defaults
+        {-1, -1, -0.9, -1, -1, -0.9},  // at the other root
+        {0, 0, 0, 0, 0, 0},            // all coincident: zero divisors
         {1e300, 1e300, -1e300, 1e300, 0, -1e300},
     };
     std::mt19937_64 random(35);

@@ -20,6 +20,7 @@
 #include <memory>
 #include <string>
 
+#include "support/image_search.h"
 #include "support/menu_watcher.h"
 #include "vcl/picture_view.h"
 
@@ -175,6 +176,39 @@ TEST_F(PictureViewTest, CopyAndSaveTakeThePictureAsItIsNow)
     EXPECT_EQ(saved, view_->Picture());
     EXPECT_EQ(saved.pixelColor(Cell, 0), QColor(Qt::blue));
     std::filesystem::remove(path);
+}
+
+// A caption above, one below, both, or none: the picture lies whole at the
+// left edge below the lines above, the bands hold the text, and the width
+// stays the picture's.
+TEST_F(PictureViewTest, ACaptionedPictureHoldsThePictureWholeBetweenItsLines)
+{
+    const QImage picture = view_->Picture();
+    const QString longLine = QString("a line too long for the picture's width, wrapped ").repeated(4);
+    struct Case {
+        QStringList above, below;
+    } cases[] = {
+        {{"Title", "Second line"}, {"Under it"}},
+        {{"Title"}, {}},
+        {{}, {longLine}},
+        {{"", ""}, {""}},  // empty lines take no room
+    };
+    for (const Case& c : cases) {
+        const QImage captioned = CaptionedPicture(picture, c.above, c.below, view_->font());
+        SCOPED_TRACE(c.above.join('|').toStdString() + " / " + c.below.join('|').toStdString());
+        EXPECT_EQ(captioned.width(), picture.width());
+        const std::vector<int> rows = RowsHolding(captioned, picture);
+        ASSERT_EQ(rows.size(), 1u);
+        const int top = rows.front(), bottom = top + picture.height();
+        const bool textAbove = !c.above.join("").isEmpty(), textBelow = !c.below.join("").isEmpty();
+        EXPECT_EQ(top > 0, textAbove);
+        EXPECT_EQ(bottom < captioned.height(), textBelow);
+        EXPECT_EQ(HasDarkPixels(captioned, 0, top), textAbove);
+        EXPECT_EQ(HasDarkPixels(captioned, bottom, captioned.height()), textBelow);
+    }
+    // Wrapped, the long line takes more rows than one line does.
+    const int oneLine = CaptionedPicture(picture, {}, {"a"}, view_->font()).height();
+    EXPECT_GT(CaptionedPicture(picture, {}, {longLine}, view_->font()).height(), oneLine);
 }
 
 }  // namespace
