@@ -5,8 +5,6 @@
 // and all cores, in one run. Prints the times, the ratio to the x87 map on
 // all cores and the speed-up against one core. Asserts nothing.
 
-#include <sched.h>
-
 #include <algorithm>
 #include <chrono>
 #include <cstdint>
@@ -15,6 +13,7 @@
 #include <vector>
 
 #include "basins/basin_map.h"
+#include "usable_cores.h"
 #include "x87_oracle/x87_solver.h"
 
 namespace {
@@ -22,14 +21,6 @@ namespace {
 using Clock = std::chrono::steady_clock;
 
 const StartTriangle kDefaultForm{{0.5, 0.3}, {1, 1.1}, {0.9, 1}};
-
-int CoresWeMayRunOn()
-{
-    cpu_set_t set;
-    if (sched_getaffinity(0, sizeof set, &set) != 0)
-        return 1;
-    return CPU_COUNT(&set);
-}
 
 struct Timed {
     double seconds;
@@ -49,7 +40,7 @@ Timed TimeMap(int side, int threads, RunFunction run)
 int main(int argc, char** argv)
 {
     const int side = argc > 1 ? std::max(8, std::atoi(argv[1])) : 1000;
-    const int all = CoresWeMayRunOn();
+    const int all = UsableCores();
     std::printf("basin map %d x %d, default region and triangle; %d cores to run on\n", side, side, all);
 
     std::vector<int> counts{1, 2, 4, 8};
@@ -75,8 +66,7 @@ int main(int argc, char** argv)
         same = same && t.hash == x87All.hash;
     std::printf("ratio software / x87 on all cores: %.2f (goal <= 4)\n", softwareAll.seconds / x87All.seconds);
     std::printf("speed-up on %d cores against one: %.2f = %.2f x the cores (goal >= 0.8)\n", all,
-                software.front().seconds / softwareAll.seconds,
-                software.front().seconds / softwareAll.seconds / all);
+                software.front().seconds / softwareAll.seconds, software.front().seconds / softwareAll.seconds / all);
     std::printf("every map the same grid: %s (hash %016llx)\n", same ? "yes" : "NO",
                 static_cast<unsigned long long>(softwareAll.hash));
     return 0;
