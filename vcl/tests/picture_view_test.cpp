@@ -22,6 +22,7 @@
 
 #include "support/image_search.h"
 #include "support/menu_watcher.h"
+#include "temporary_directory.h"
 #include "vcl/picture_view.h"
 
 namespace {
@@ -166,16 +167,20 @@ TEST_F(PictureViewTest, CopyAndSaveTakeThePictureAsItIsNow)
     EXPECT_EQ(QApplication::clipboard()->image().convertToFormat(QImage::Format_RGB32), view_->Picture());
     EXPECT_EQ(QApplication::clipboard()->image().pixelColor(Cell, 0), QColor(Qt::green));
 
-    const std::filesystem::path path = std::filesystem::temp_directory_path() / "picture-view-test.png";
-    std::filesystem::remove(path);
+    // In a folder of its own, which goes with everything in it; the reader
+    // is closed before, since Windows removes no file that is open.
+    const TemporaryWorkingDirectory dir{"picture-view-test"};
+    const std::filesystem::path path = dir.Path() / "saved.png";
     view_->corner = Qt::blue;
     view_->SavePicture(path.string());
-    QImageReader reader(QString::fromStdString(path.string()));
-    EXPECT_EQ(reader.format(), "png");
-    const QImage saved = reader.read().convertToFormat(QImage::Format_RGB32);
+    QImage saved;
+    {
+        QImageReader reader(QString::fromStdString(path.string()));
+        EXPECT_EQ(reader.format(), "png");
+        saved = reader.read().convertToFormat(QImage::Format_RGB32);
+    }
     EXPECT_EQ(saved, view_->Picture());
     EXPECT_EQ(saved.pixelColor(Cell, 0), QColor(Qt::blue));
-    std::filesystem::remove(path);
 }
 
 // A caption above, one below, both, or none: the picture lies whole at the
