@@ -25,7 +25,7 @@ install_packages() {
   fi
   # Installing these moves host packages that have arm64 twins to the same
   # (newest) versions; nothing is removed.
-  ensure_packages qt6-base-dev:arm64 qt6-base-private-dev:arm64 qt6-wayland:arm64 libgtest-dev:arm64 libx11-dev:arm64
+  ensure_packages qt6-base-dev:arm64 qt6-wayland:arm64 libgtest-dev:arm64 libx11-dev:arm64
 }
 
 report_begin
