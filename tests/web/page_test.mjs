@@ -378,7 +378,19 @@ function readPng(data) {
 // How many pixels of the plot's PNG differ from the plot on the page (its
 // rows that the page shows) or are of a colour the plot has not: white, the
 // black points, the red root.
+// How many pixels of the PNG are of no colour of the plot or differ from the
+// plot on the page, once the page shows the plot again: a menu that has just
+// closed, or a frame drawn late on a loaded machine, is waited out (up to 5 s).
 async function plotDifferences(page, png) {
+  let differing = await plotDifferencesNow(page, png);
+  for (let tries = 0; differing !== 0 && tries < 25; tries++) {
+    await new Promise((resolve) => setTimeout(resolve, 200));
+    differing = await plotDifferencesNow(page, png);
+  }
+  return differing;
+}
+
+async function plotDifferencesNow(page, png) {
   const box = await (await page.$('#screen')).boundingBox();
   const shown = readPng(await page.screenshot({ clip: { x: box.x + 40, y: box.y + 264, width: 1000, height: 560 } }));
   let differing = 0;
