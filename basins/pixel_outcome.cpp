@@ -5,16 +5,12 @@
 #include "numeric/extended_real.h"
 #include "numeric/square_root.h"
 
-namespace {
-
 double DistanceFrom(const Vertex& root, double x, double y)
 {
     const ExtendedReal dx = ExtendedReal(root.x) - x;
     const ExtendedReal dy = ExtendedReal(root.y) - y;
     return SquareRoot(static_cast<double>(dx * dx + dy * dy));
 }
-
-}  // namespace
 
 bool PointWithin(const Vertex& root, double x, double y)
 {

@@ -11,11 +11,13 @@
 constexpr Vertex RootA{0, 0};
 constexpr Vertex RootB{-1, -1};
 
-// "Within 1e-6 of a root" means: the Euclidean distance of the iteration's
-// point (x, y) from the root, computed as the solver computes its error
-// from (0, 0) (extended differences and sum of squares, one rounding to
-// double, our correctly rounded square root), is <= OutcomeTolerance. From
-// (0, 0) it is the solver's error itself, bit for bit.
+// The distance of (x, y) from the root, computed as the solver computes its
+// error from (0, 0): extended differences and sum of squares, one rounding
+// to double, our correctly rounded square root. From (0, 0) it is the
+// solver's error itself, bit for bit.
+double DistanceFrom(const Vertex& root, double x, double y);
+
+// "Within 1e-6 of a root" means: DistanceFrom(root, x, y) <= OutcomeTolerance.
 constexpr double OutcomeTolerance = 1e-6;
 
 // PointWithin(root, x, y): the one test above, for every view of many runs.

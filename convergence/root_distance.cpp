@@ -2,16 +2,6 @@
 
 #include <cmath>
 
-#include "numeric/extended_real.h"
-#include "numeric/square_root.h"
-
-double DistanceFrom(const Vertex& root, double x, double y)
-{
-    const ExtendedReal dx = ExtendedReal(root.x) - x;
-    const ExtendedReal dy = ExtendedReal(root.y) - y;
-    return SquareRoot(static_cast<double>(dx * dx + dy * dy));
-}
-
 std::optional<Vertex> ApproachedRoot(const ClickIterations& iterations)
 {
     // Half of sqrt(2), the distance between (0, 0) and (-1, -1).

@@ -2,17 +2,13 @@
 
 #include <optional>
 
+#include "basins/pixel_outcome.h"  // DistanceFrom, the one measure of a distance from a root
 #include "convergence/iteration_record.h"
 #include "solver/vertex.h"
 
-// The system's two real roots.
-constexpr Vertex OriginRoot{0, 0};
-constexpr Vertex OtherRoot{-1, -1};
-
-// The distance of (x, y) from the root, computed as the solver computes its
-// error from (0, 0): extended differences and sum, one rounding to double,
-// our correctly rounded square root. From (0, 0) it is the error itself.
-double DistanceFrom(const Vertex& root, double x, double y);
+// The system's two real roots, as the chart names them.
+constexpr Vertex OriginRoot = RootA;
+constexpr Vertex OtherRoot = RootB;
 
 // The root the run approaches: the one nearer to the point of its last
 // iteration without rotation whose point is finite, when that point lies
