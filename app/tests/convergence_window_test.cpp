@@ -14,7 +14,6 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QTest>
-#include <QTimer>
 #include <QToolTip>
 #include <bit>
 #include <cstdint>
@@ -33,6 +32,7 @@
 #include "solver_fixtures.h"
 #include "support/image_search.h"
 #include "support/click.h"
+#include "support/menu_watcher.h"
 #include "support/message_box_watcher.h"
 #include "support/shown_form_test.h"
 #include "temporary_directory.h"
@@ -113,21 +113,10 @@ protected:
 
 TEST_F(ConvergenceWindowTest, ThePlotsMenuHasConvergenceAfterCopyAndSaveWithCtrlK)
 {
-    QStringList shown;
-    QTimer watcher;
-    watcher.setInterval(5);
-    QObject::connect(&watcher, &QTimer::timeout, [&shown] {
-        if (auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget())) {
-            for (const QAction* action : menu->actions())
-                shown << action->text() + (action->shortcut().isEmpty() ? "" : "\t" + action->shortcut().toString());
-            menu->close();
-        }
-    });
-    watcher.start();
     const QPoint pos(300, 200);
     QContextMenuEvent rightClick(QContextMenuEvent::Mouse, pos, PlotWidget()->mapToGlobal(pos));
-    QApplication::sendEvent(PlotWidget(), &rightClick);
-    EXPECT_EQ(shown, (QStringList{"Copy plot", "Save plot as…", "Convergence…\tCtrl+K"}));
+    EXPECT_EQ(ReadMenus([&] { QApplication::sendEvent(PlotWidget(), &rightClick); }),
+              (QStringList{"Copy plot", "Save plot as…", "Convergence…\tCtrl+K"}));
 }
 
 TEST_F(ConvergenceWindowTest, OpensOneWindowBesideTheFormAndASecondUseRaisesIt)
@@ -445,19 +434,7 @@ TEST_F(ConvergenceWindowTest, HoveringShowsTheIterationsValuesAndAScreenReaderRe
 // The menu's items, as the keys open it; the menu is closed again.
 QStringList MenuOpenedBy(QWidget* target, Qt::Key key, Qt::KeyboardModifiers modifiers)
 {
-    QStringList shown;
-    QTimer watcher;
-    watcher.setInterval(5);
-    QObject::connect(&watcher, &QTimer::timeout, [&shown] {
-        if (auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget())) {
-            for (const QAction* action : menu->actions())
-                shown << action->text();
-            menu->close();
-        }
-    });
-    watcher.start();
-    QTest::keyClick(target, key, modifiers);
-    return shown;
+    return ReadMenus([&] { QTest::keyClick(target, key, modifiers); });
 }
 
 // How many pixels of the picture's column x have the colour.
